@@ -1,0 +1,33 @@
+# make run   builds the programs (Release) and runs them on the sample decks
+#            in examples/, each in out/ as its working directory.
+# make test  builds and runs every test, in a plain build and in an
+#            AddressSanitizer + UndefinedBehaviorSanitizer build.
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+RELEASE := build/release
+CHECK := build/check
+SANITIZE := build/sanitize
+
+.PHONY: all run test test-plain test-sanitize clean
+
+all:
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE) -j $(JOBS)
+
+run: all
+	@sh examples/run.sh $(RELEASE)
+
+test: test-plain test-sanitize
+
+test-plain:
+	cmake -S . -B $(CHECK) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(CHECK) -j $(JOBS)
+	cd $(CHECK) && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize:
+	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DEOR_SANITIZE=ON
+	cmake --build $(SANITIZE) -j $(JOBS)
+	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build out

@@ -1,0 +1,115 @@
+// Units: the numbered files of a program run, its console and its stop.
+//
+// Each program holds one `Units` for the whole run. A unit is connected to
+// the console, to a text file (opened as old or as new), to the in-memory
+// scratch copy of the deck, to the null device, or to a framed unformatted
+// file (the plot transfer file). Rules:
+// - A file opened as old must exist; one opened as new is created
+//   exclusively and never overwrites a file. "NUL" (any case) is the null
+//   device, "CON" the console; PRN, LPT1, COM1 and AUX are refused.
+// - A file opened as old and then written is written from its start and is
+//   cut after the last record written; one to which nothing is written keeps
+//   its contents.
+// - Output is buffered; the console is flushed after every record.
+// - The scratch unit is a list of records that behaves as a sequential file:
+//   a rewind goes back to the start, a write drops everything after the
+//   record it writes.
+// - Every stop goes through `finish`: it flushes and closes every open unit
+//   (a transfer file being written gets its end mark once; one being read is
+//   left unchanged) and exits with the code.
+#pragma once
+
+#include <cstdint>      // std::int32_t
+#include <cstdio>       // std::FILE
+#include <map>          // std::map
+#include <memory>       // std::unique_ptr
+#include <optional>     // std::optional
+#include <string>       // std::string
+#include <string_view>  // std::string_view
+#include <vector>       // std::vector
+
+#include "runtime/cards.h"
+#include "runtime/layout.h"
+#include "runtime/text.h"
+#include "runtime/xfr.h"
+
+namespace rt {
+
+class Units {
+ public:
+  // program names the program in the messages on standard error.
+  explicit Units(std::string program);
+  Units(const Units&) = delete;
+  Units& operator=(const Units&) = delete;
+  ~Units();
+
+  // Connects unit to the console: prompts go to standard output, answers
+  // come from standard input.
+  void open_console(int unit);
+  // Connects unit to an existing text file; stops the run when it is missing.
+  void open_old(int unit, std::string_view name);
+  // Creates a new text file; stops the run when the file exists or cannot be made.
+  void open_new(int unit, std::string_view name);
+  // Connects unit to an empty scratch file (a list of records in memory).
+  void open_scratch(int unit);
+  // Creates a new framed unformatted file and writes its file mark.
+  void open_xfr_new(int unit, std::string_view name);
+  // Opens an existing framed unformatted file for reading (its bytes are
+  // read at once; the file is not changed).
+  void open_xfr_old(int unit, std::string_view name);
+
+  // Closes unit: flushes it, writes a transfer file's end mark, drops a
+  // scratch file. Closing a unit that is not open does nothing.
+  void close(int unit);
+  // Rewinds a scratch unit (or a text file being read) to its first record.
+  void rewind(int unit);
+  bool is_open(int unit) const;
+
+  // Writes the records that the items give under layout to unit.
+  template <class... Args>
+  void put(int unit, std::string_view layout, const Args&... items) {
+    put_items(unit, layout, make_items(items...));
+  }
+  void put_items(int unit, std::string_view layout, const std::vector<Item>& items);
+  // Writes one record of text as it stands.
+  void write_record(int unit, std::string_view text);
+
+  // The next record of unit without its line end (CR LF or LF), or nothing
+  // at the end of the file.
+  std::optional<std::string> read_record(int unit);
+  // The next record cut to 80 columns and blank-padded, as a card image.
+  std::optional<Card> read_card(int unit);
+  // The answer to a prompt: the next line of the console unit with CR and
+  // trailing blanks removed. Stops the run at the end of the input and when
+  // the answer is longer than 64 characters (a cut name would open another file).
+  std::string read_answer(int unit);
+  // The card source of a free-format read from unit (read faults stop the run).
+  CardSource& cards(int unit);
+
+  // Appends one record to a transfer file open for writing.
+  void write_xfr(int unit, const Bytes& data);
+  // The reader of a transfer file open for reading.
+  XfrReader& xfr_reader(int unit);
+
+  // Writes text on standard output, closes every unit and exits with code.
+  [[noreturn]] void stop(std::string_view text, int code);
+  // Writes "program: message" on standard error, closes every unit and exits with 1.
+  [[noreturn]] void fail(std::string_view message);
+
+  const std::string& program() const { return program_; }
+
+  struct Unit;
+
+ private:
+  [[noreturn]] void finish(std::FILE* stream, std::string_view text, int code);
+  Unit& get(int unit, const char* what);
+  void attach(int unit, std::unique_ptr<Unit> u);
+  void close_unit(Unit& u);
+  void write_text(Unit& u, std::string_view text);
+
+  std::string program_;
+  std::map<int, std::unique_ptr<Unit>> units_;
+  std::map<std::string, Layout, std::less<>> layouts_;  // parsed once per text
+};
+
+}  // namespace rt

@@ -1,0 +1,50 @@
+// Running a program as an operator does, for the deck tests.
+//
+// Each run gets a fresh temporary directory as its working directory; the
+// answers to the program's prompts are given on standard input, and what it
+// wrote (its exit code, standard output and error, and the files it made) is
+// handed back for the test to check.
+#pragma once
+
+#include <string>  // std::string
+#include <vector>  // std::vector
+
+namespace eortest {
+
+struct RunResult {
+  int exit_code = -1;  // the program's exit code; -1 when it did not exit normally
+  std::string out;     // standard output
+  std::string err;     // standard error
+};
+
+// A fresh, empty directory under the system's temporary directory, removed
+// when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  // The path of name inside the directory.
+  std::string file(const std::string& name) const;
+  // Writes text to name inside the directory.
+  void write(const std::string& name, const std::string& text) const;
+  // The bytes of name inside the directory ("" when it does not exist).
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// Runs exe with dir as its working directory and input on standard input.
+RunResult run_program(const std::string& exe, const TempDir& dir, const std::string& input);
+
+// The lines of text (split at "\n", the last empty piece dropped).
+std::vector<std::string> split_lines(const std::string& text);
+
+// The text of a file of the source tree's tests/decks folder.
+std::string read_deck(const std::string& name);
+
+}  // namespace eortest
