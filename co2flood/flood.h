@@ -1,0 +1,70 @@
+// The program object of co2flood: its units, every named data block and the
+// run driver's own variables, held for the whole run.
+//
+// main() makes one Flood and hands it to FLOOD; the routines take the blocks
+// they use from it by reference. Nothing here is re-created per case, so a
+// value that a case does not set keeps what an earlier case left.
+#pragma once
+
+#include <cstdint>  // std::int32_t
+
+#include "co2flood/blocks.h"
+#include "runtime/array.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+
+namespace co2flood {
+
+// Variables of the run driver (static for the whole run).
+struct DriverState {
+  rt::Text<64> PLTNAM;     // file names as typed; the plot file name once asked
+  bool plot_named = false; // the plot file prompt has been answered (the name may be anything)
+  rt::Card CARD;           // the deck card being copied
+  std::int32_t NCARD = 0;  // number of the card within the case
+  std::int32_t IERR = 0;   // error flag of the layer calculation; 0 at the start of a case
+  std::int32_t NPROF = 0;  // number of valid points of the current time series
+  // The case's values as RDRES left them, saved before the layer loop.
+  double VDP0 = 0, QINJ0 = 0, SLUG0 = 0, PERM0 = 0, HCPVM0 = 0, H0 = 0;
+  // Further values the layer loop changes, restored with the others after the case.
+  double RS0 = 0, YK0 = 0;
+  rt::Array<double, 5> RATEM{"RATEM"};  // injection rate multiplier of each layer
+  rt::Array<double, 5> PVM{"PVM"};      // pore volume multiplier of each layer
+  rt::Array<double, 5> PERML{"PERML"};  // permeability of each layer, md
+  rt::Array<double, 5> VDPLY{"VDPLY"};  // Dykstra-Parsons coefficient within each layer
+  std::int32_t L = 0;                   // current layer
+  rt::Array<std::int32_t, 5> NTL{"NTL"};  // time points of each layer's pattern series
+  std::int32_t NTMAX = 0;                 // the largest NTL of the case
+};
+
+// Values of RDRES that keep their value from call to call.
+struct RdresValues {
+  std::int32_t ISOL = 0;  // CO2/water solubility switch (card 2)
+  double GASGRV = 0;      // gas specific gravity (card 4), corrected by the correlation
+  double VISOIN = 0;      // oil viscosity, cp (card 6 or correlation)
+  double VISCIN = 0;      // CO2 viscosity, cp (card 6 or table)
+  rt::Array<double, 6> RPIN{"RPIN"};  // card 7 as read: EXPO, EXPW, KROMAX, KRWMAX, SWC, SORW
+  double RSW = 0;         // CO2 solubility in the formation water, SCF/BBL
+  double VISFAC = 0;      // water viscosity factor for dissolved CO2
+};
+
+struct Flood {
+  rt::Units units{"co2flood"};
+  CNTRL cntrl;
+  LAYNUM laynum;
+  RESDAT resdat;
+  RESCON rescon;
+  const PVTTAB pvttab;
+  PHASE phase;
+  PATHS paths;
+  PROFIL profil;
+  RATPRF ratprf;
+  ALLLAY alllay;
+  DriverState driver;
+  RdresValues rdres;
+};
+
+// The run: prompts for the deck and the report, works through the deck case
+// by case and stops the program (it does not return).
+[[noreturn]] void FLOOD(Flood& flood);
+
+}  // namespace co2flood
