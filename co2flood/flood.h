@@ -19,8 +19,6 @@ namespace co2flood {
 struct DriverState {
   rt::Text<64> PLTNAM;     // file names as typed; the plot file name once asked
   bool plot_named = false; // the plot file prompt has been answered (the name may be anything)
-  rt::Card CARD;           // the deck card being copied
-  std::int32_t NCARD = 0;  // number of the card within the case
   std::int32_t IERR = 0;   // error flag of the layer calculation; 0 at the start of a case
   std::int32_t NPROF = 0;  // number of valid points of the current time series
   // The case's values as RDRES left them, saved before the layer loop.
