@@ -1,0 +1,370 @@
+// Units of a program run: the console, text files, the scratch copy of the
+// deck, the null device and framed unformatted files; and the one stop.
+#include "runtime/units.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace rt {
+
+namespace {
+
+enum class Device { None, Null, Console, Refused };
+
+// The device a file name stands for (names are compared without trailing
+// blanks, in any case).
+Device device_of(std::string_view name) {
+  std::string upper;
+  for (char c : trim_right(name)) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  if (upper == "NUL") return Device::Null;
+  if (upper == "CON") return Device::Console;
+  if (upper == "PRN" || upper == "LPT1" || upper == "COM1" || upper == "AUX") return Device::Refused;
+  return Device::None;
+}
+
+std::string in_quotes(std::string_view name) { return "'" + std::string(name) + "'"; }
+
+// One line of stream without its line end, or nothing at its end.
+std::optional<std::string> read_line(std::FILE* stream) {
+  std::string line;
+  int c;
+  bool any = false;
+  while ((c = std::fgetc(stream)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line += static_cast<char>(c);
+  }
+  if (!any) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+// The card source of a free-format read from one unit.
+class UnitCards : public CardSource {
+ public:
+  UnitCards(Units& units, int unit) : units_(units), unit_(unit) {}
+  std::optional<std::string> next_card() override {
+    std::optional<Card> card = units_.read_card(unit_);
+    if (!card) return std::nullopt;
+    ++number_;
+    return card->str();
+  }
+  int card_number() const override { return number_; }
+  [[noreturn]] void fail(const std::string& message) override { units_.fail(message); }
+  void set_number(int number) { number_ = number; }
+
+ private:
+  Units& units_;
+  int unit_;
+  int number_ = 0;
+};
+
+struct Units::Unit {
+  enum class Kind { Console, Text, Scratch, Null, XfrWrite, XfrRead };
+  Kind kind;
+  std::string name;
+
+  // Text: the file is opened for reading or writing at the first use.
+  bool is_old = false;
+  std::FILE* out = nullptr;
+  std::FILE* in = nullptr;
+
+  // Scratch: the records and the position of the next read or write.
+  std::vector<std::string> records;
+  std::size_t position = 0;
+
+  // Records read so far (the number of the last one read).
+  int read_count = 0;
+
+  std::optional<XfrReader> reader;
+  std::unique_ptr<UnitCards> cards;
+};
+
+Units::Units(std::string program) : program_(std::move(program)) {}
+
+Units::~Units() {
+  for (auto& [number, u] : units_) close_unit(*u);
+}
+
+void Units::attach(int unit, std::unique_ptr<Unit> u) {
+  close(unit);
+  u->cards = std::make_unique<UnitCards>(*this, unit);
+  units_[unit] = std::move(u);
+}
+
+Units::Unit& Units::get(int unit, const char* what) {
+  auto it = units_.find(unit);
+  if (it == units_.end()) {
+    std::fprintf(stderr, "%s: unit %d is not open (%s)\n", program_.c_str(), unit, what);
+    std::abort();
+  }
+  return *it->second;
+}
+
+bool Units::is_open(int unit) const { return units_.count(unit) != 0; }
+
+void Units::open_console(int unit) {
+  auto u = std::make_unique<Unit>();
+  u->kind = Unit::Kind::Console;
+  u->name = "CON";
+  attach(unit, std::move(u));
+}
+
+void Units::open_old(int unit, std::string_view name) {
+  auto u = std::make_unique<Unit>();
+  u->name = std::string(trim_right(name));
+  switch (device_of(name)) {
+    case Device::Null:
+      u->kind = Unit::Kind::Null;
+      break;
+    case Device::Console:
+      u->kind = Unit::Kind::Console;
+      break;
+    case Device::Refused:
+      fail("cannot open " + in_quotes(u->name) + ": the device is not available");
+    case Device::None: {
+      u->kind = Unit::Kind::Text;
+      u->is_old = true;
+      std::error_code ec;
+      if (std::filesystem::is_directory(u->name, ec)) fail("cannot open " + in_quotes(u->name) + ": it is a directory");
+      std::FILE* f = std::fopen(u->name.c_str(), "rb");
+      if (f == nullptr) fail("cannot open the existing file " + in_quotes(u->name) + ": " + std::strerror(errno));
+      u->in = f;
+      break;
+    }
+  }
+  attach(unit, std::move(u));
+}
+
+void Units::open_new(int unit, std::string_view name) {
+  auto u = std::make_unique<Unit>();
+  u->name = std::string(trim_right(name));
+  switch (device_of(name)) {
+    case Device::Null:
+      u->kind = Unit::Kind::Null;
+      break;
+    case Device::Console:
+      u->kind = Unit::Kind::Console;
+      break;
+    case Device::Refused:
+      fail("cannot open " + in_quotes(u->name) + ": the device is not available");
+    case Device::None: {
+      u->kind = Unit::Kind::Text;
+      std::FILE* f = std::fopen(u->name.c_str(), "wbx");
+      if (f == nullptr) {
+        fail("cannot create the new file " + in_quotes(u->name) + ": " +
+             (errno == EEXIST ? std::string("the file exists already") : std::string(std::strerror(errno))));
+      }
+      u->out = f;
+      break;
+    }
+  }
+  attach(unit, std::move(u));
+}
+
+void Units::open_scratch(int unit) {
+  auto u = std::make_unique<Unit>();
+  u->kind = Unit::Kind::Scratch;
+  u->name = "scratch";
+  attach(unit, std::move(u));
+}
+
+void Units::open_xfr_new(int unit, std::string_view name) {
+  auto u = std::make_unique<Unit>();
+  u->name = std::string(trim_right(name));
+  Device device = device_of(name);
+  if (device == Device::Console || device == Device::Refused) {
+    fail("cannot open " + in_quotes(u->name) + " for unformatted records: the device is not available");
+  }
+  u->kind = device == Device::Null ? Unit::Kind::Null : Unit::Kind::XfrWrite;
+  if (device == Device::None) {
+    std::FILE* f = std::fopen(u->name.c_str(), "wbx");
+    if (f == nullptr) {
+      fail("cannot create the new file " + in_quotes(u->name) + ": " +
+           (errno == EEXIST ? std::string("the file exists already") : std::string(std::strerror(errno))));
+    }
+    u->out = f;
+    std::fputc(XFR_FILE_MARK, f);
+  }
+  attach(unit, std::move(u));
+}
+
+void Units::open_xfr_old(int unit, std::string_view name) {
+  auto u = std::make_unique<Unit>();
+  u->name = std::string(trim_right(name));
+  Device device = device_of(name);
+  if (device != Device::None) {
+    fail("cannot open " + in_quotes(u->name) + " for unformatted records: not a file");
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(u->name, ec)) fail("cannot open " + in_quotes(u->name) + ": it is a directory");
+  std::FILE* f = std::fopen(u->name.c_str(), "rb");
+  if (f == nullptr) fail("cannot open the existing file " + in_quotes(u->name) + ": " + std::strerror(errno));
+  Bytes bytes;
+  int c;
+  while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<std::uint8_t>(c));
+  std::fclose(f);
+  u->kind = Unit::Kind::XfrRead;
+  u->reader.emplace(std::move(bytes));
+  attach(unit, std::move(u));
+}
+
+void Units::close_unit(Unit& u) {
+  switch (u.kind) {
+    case Unit::Kind::Console:
+      std::fflush(stdout);
+      break;
+    case Unit::Kind::XfrWrite:
+      if (u.out != nullptr) std::fputc(XFR_END_MARK, u.out);
+      [[fallthrough]];
+    case Unit::Kind::Text:
+      if (u.out != nullptr) std::fclose(u.out);
+      if (u.in != nullptr) std::fclose(u.in);
+      u.out = u.in = nullptr;
+      break;
+    case Unit::Kind::Scratch:
+    case Unit::Kind::Null:
+    case Unit::Kind::XfrRead:
+      break;
+  }
+}
+
+void Units::close(int unit) {
+  auto it = units_.find(unit);
+  if (it == units_.end()) return;
+  close_unit(*it->second);
+  units_.erase(it);
+}
+
+void Units::rewind(int unit) {
+  Unit& u = get(unit, "rewind");
+  u.position = 0;
+  u.read_count = 0;
+  u.cards->set_number(0);
+  if (u.kind == Unit::Kind::Text && u.in != nullptr) std::rewind(u.in);
+}
+
+void Units::write_text(Unit& u, std::string_view text) {
+  switch (u.kind) {
+    case Unit::Kind::Console:
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      std::fputc('\n', stdout);
+      std::fflush(stdout);
+      break;
+    case Unit::Kind::Text:
+      if (u.out == nullptr) {
+        // A file opened as old is written from its start: the old contents go.
+        if (u.in != nullptr) std::fclose(u.in);
+        u.in = nullptr;
+        u.out = std::fopen(u.name.c_str(), "wb");
+        if (u.out == nullptr) fail("cannot write the file " + in_quotes(u.name) + ": " + std::strerror(errno));
+      }
+      std::fwrite(text.data(), 1, text.size(), u.out);
+      std::fputc('\n', u.out);
+      break;
+    case Unit::Kind::Scratch:
+      // A write drops everything after the record it writes.
+      u.records.resize(u.position);
+      u.records.emplace_back(text);
+      ++u.position;
+      break;
+    case Unit::Kind::Null:
+      break;
+    case Unit::Kind::XfrWrite:
+    case Unit::Kind::XfrRead:
+      std::fprintf(stderr, "%s: formatted write to unformatted unit %s\n", program_.c_str(), u.name.c_str());
+      std::abort();
+  }
+}
+
+void Units::put_items(int unit, std::string_view layout, const std::vector<Item>& items) {
+  Unit& u = get(unit, "write");
+  auto it = layouts_.find(layout);
+  if (it == layouts_.end()) it = layouts_.emplace(std::string(layout), Layout(layout)).first;
+  for (const std::string& record : it->second.format(items)) write_text(u, record);
+}
+
+void Units::write_record(int unit, std::string_view text) { write_text(get(unit, "write"), text); }
+
+std::optional<std::string> Units::read_record(int unit) {
+  Unit& u = get(unit, "read");
+  std::optional<std::string> record;
+  switch (u.kind) {
+    case Unit::Kind::Console:
+      record = read_line(stdin);
+      break;
+    case Unit::Kind::Text:
+      if (u.in != nullptr) record = read_line(u.in);
+      break;
+    case Unit::Kind::Scratch:
+      if (u.position < u.records.size()) record = u.records[u.position++];
+      break;
+    case Unit::Kind::Null:
+      break;
+    case Unit::Kind::XfrWrite:
+    case Unit::Kind::XfrRead:
+      std::fprintf(stderr, "%s: formatted read from unformatted unit %s\n", program_.c_str(), u.name.c_str());
+      std::abort();
+  }
+  if (record) ++u.read_count;
+  return record;
+}
+
+std::optional<Card> Units::read_card(int unit) {
+  std::optional<std::string> record = read_record(unit);
+  if (!record) return std::nullopt;
+  return Card(*record);
+}
+
+std::string Units::read_answer(int unit) {
+  std::optional<std::string> line = read_record(unit);
+  if (!line) fail("end of input while waiting for an answer");
+  std::string answer(trim_right(*line));
+  if (answer.size() > 64) fail("the answer is longer than 64 characters: " + in_quotes(answer));
+  return answer;
+}
+
+CardSource& Units::cards(int unit) {
+  Unit& u = get(unit, "read");
+  u.cards->set_number(u.read_count);
+  return *u.cards;
+}
+
+void Units::write_xfr(int unit, const Bytes& data) {
+  Unit& u = get(unit, "unformatted write");
+  if (u.kind == Unit::Kind::Null) return;
+  if (u.kind != Unit::Kind::XfrWrite) {
+    std::fprintf(stderr, "%s: unformatted write to formatted unit %s\n", program_.c_str(), u.name.c_str());
+    std::abort();
+  }
+  Bytes framed = frame_record(data);
+  std::fwrite(framed.data(), 1, framed.size(), u.out);
+}
+
+XfrReader& Units::xfr_reader(int unit) {
+  Unit& u = get(unit, "unformatted read");
+  if (u.kind != Unit::Kind::XfrRead) {
+    std::fprintf(stderr, "%s: unit %s is not open for unformatted reading\n", program_.c_str(), u.name.c_str());
+    std::abort();
+  }
+  return *u.reader;
+}
+
+void Units::finish(std::FILE* stream, std::string_view text, int code) {
+  for (auto& [number, u] : units_) close_unit(*u);
+  units_.clear();
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::fputc('\n', stream);
+  std::fflush(stream);
+  std::exit(code);
+}
+
+void Units::stop(std::string_view text, int code) { finish(stdout, text, code); }
+
+void Units::fail(std::string_view message) { finish(stderr, program_ + ": " + std::string(message), 1); }
+
+}  // namespace rt
