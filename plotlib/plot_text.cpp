@@ -32,7 +32,7 @@ std::int32_t power_of_ten(std::int32_t n) {
 rt::Text<8> NUMSTR(double X, std::int32_t NDEC) {
   std::int32_t ip = rt::INT(X);                      // integer part
   std::int32_t f = rt::NINT((X - ip) * 10000.0);     // fraction in ten-thousandths
-  if (f >= 10000) {
+  if (f >= 10000 && ip < INT32_MAX) {
     ip += 1;
     f = 0;
   }
@@ -51,7 +51,7 @@ rt::Text<8> NUMSTR(double X, std::int32_t NDEC) {
     }
     f = rt::NINT(f / 10.0);
     nd = NDEC;
-    if (f >= power_of_ten(NDEC)) {
+    if (f >= power_of_ten(NDEC) && ip < INT32_MAX) {
       ip += 1;
       f = 0;
     }
