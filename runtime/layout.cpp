@@ -1,0 +1,190 @@
+// The layout interpreter: applies a parsed layout to a list of items.
+//
+// Units::put (and the tests, through format_records) call Layout::format.
+// The walk keeps the record being written and the column the next character
+// goes to; descriptors move that column or write at it, and the field writers
+// (layout_field.cpp) make the characters of each item.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "runtime/layout.h"
+#include "runtime/layout_field.h"
+#include "runtime/layout_tree.h"
+
+namespace rt {
+namespace {
+
+using Node = Layout::Node;
+
+// One record being written. Tn and nX only move the column: a gap left by
+// them is filled with blanks once something is written past it, and a move
+// past the end with nothing written after it adds nothing.
+class RecordWriter {
+ public:
+  void write(std::string_view chars) {
+    if (text_.size() < column_) text_.resize(column_, ' ');
+    const std::size_t overwritten = std::min(chars.size(), text_.size() - column_);
+    text_.replace(column_, overwritten, chars);
+    column_ += chars.size();
+  }
+  void skip(int count) { column_ += static_cast<std::size_t>(count); }
+  void tab(int column) { column_ = static_cast<std::size_t>(column - 1); }
+  // The finished record; the writer starts a new one at column 1.
+  std::string take() {
+    std::string done = std::move(text_);
+    text_.clear();
+    column_ = 0;
+    return done;
+  }
+
+ private:
+  std::string text_;
+  std::size_t column_ = 0;  // 0-based offset of the next character
+};
+
+// Whether nodes[first..] hold a data descriptor anywhere inside them.
+bool contains_data(const std::vector<Node>& nodes, std::size_t first) {
+  for (std::size_t i = first; i < nodes.size(); ++i) {
+    switch (nodes[i].kind) {
+      case Node::Kind::Integer:
+      case Node::Kind::Fixed:
+      case Node::Kind::Exponent:
+      case Node::Kind::Text:
+        return true;
+      case Node::Kind::Group:
+        if (contains_data(nodes[i].children, 0)) return true;
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+const char* describe_kind(Item::Kind kind) {
+  switch (kind) {
+    case Item::Kind::Integer:
+      return "an integer";
+    case Item::Kind::Single:
+      return "a single-precision real";
+    case Item::Kind::Double:
+      return "a double-precision real";
+    case Item::Kind::Text:
+      return "a text";
+  }
+  return "an unknown";
+}
+
+class Interpreter {
+ public:
+  Interpreter(std::string_view layout, std::span<const Item> items) : layout_(layout), items_(items) {}
+
+  std::vector<std::string> run(const Node& root) {
+    const std::vector<Node>& top = root.children;
+    // Items left at the end start the layout again at its last top-level group.
+    std::size_t restart = 0;  // index in top
+    for (std::size_t i = 0; i < top.size(); ++i) {
+      if (top[i].kind == Node::Kind::Group) restart = i;
+    }
+    bool going = walk(top, 0);
+    while (going && next_ < items_.size()) {
+      if (!contains_data(top, restart)) {
+        fail_layout(layout_, restart < top.size() ? top[restart].position : root.position,
+                    "items are left but the layout has no data descriptor for them");
+      }
+      records_.push_back(record_.take());
+      going = walk(top, restart);
+    }
+    records_.push_back(record_.take());
+    return std::move(records_);
+  }
+
+ private:
+  // Runs nodes[first..]; false when a data descriptor found no item left.
+  bool walk(const std::vector<Node>& nodes, std::size_t first) {
+    for (std::size_t i = first; i < nodes.size(); ++i) {
+      const Node& node = nodes[i];
+      switch (node.kind) {
+        case Node::Kind::Group:
+          for (int r = 0; r < node.repeat; ++r) {
+            if (!walk(node.children, 0)) return false;
+          }
+          break;
+        case Node::Kind::Integer:
+        case Node::Kind::Fixed:
+        case Node::Kind::Exponent:
+        case Node::Kind::Text:
+          for (int r = 0; r < node.repeat; ++r) {
+            if (next_ == items_.size()) return false;
+            record_.write(write_item(node, items_[next_++]));
+          }
+          break;
+        case Node::Kind::Skip:
+          record_.skip(node.width);
+          break;
+        case Node::Kind::Tab:
+          record_.tab(node.width);
+          break;
+        case Node::Kind::Slash:
+          records_.push_back(record_.take());
+          break;
+        case Node::Kind::Literal:
+          record_.write(node.literal);
+          break;
+        case Node::Kind::Scale:
+          scale_ = node.scale;
+          break;
+      }
+    }
+    return true;
+  }
+
+  // The field of one item under a data descriptor; aborts on an item of the wrong kind.
+  std::string write_item(const Node& node, const Item& item) const {
+    const bool real = item.kind == Item::Kind::Single || item.kind == Item::Kind::Double;
+    switch (node.kind) {
+      case Node::Kind::Integer:
+        if (item.kind == Item::Kind::Integer) return format_integer(item.integer, node.width);
+        break;
+      case Node::Kind::Fixed:
+        if (real) return format_fixed(item.real, node.width, node.decimals, scale_);
+        break;
+      case Node::Kind::Exponent:
+        if (real) {
+          const bool scale_fits = scale_ > 0 ? scale_ < node.decimals + 2 : scale_ > -node.decimals;
+          if (!scale_fits) fail_layout(layout_, node.position, "scale factor " + std::to_string(scale_) + " does not suit this E");
+          return format_exponent(item.real, node.width, node.decimals, scale_);
+        }
+        break;
+      case Node::Kind::Text:
+        if (item.kind == Item::Kind::Text) return format_text(item.text, node.width);
+        break;
+      default:
+        break;
+    }
+    fail_layout(layout_, node.position,
+                "item " + std::to_string(next_) + " is " + describe_kind(item.kind) + ", which this descriptor cannot take");
+  }
+
+  std::string_view layout_;
+  std::span<const Item> items_;
+  std::size_t next_ = 0;  // index of the next item to take
+  int scale_ = 0;         // the scale factor k of the last kP
+  RecordWriter record_;
+  std::vector<std::string> records_;
+};
+
+}  // namespace
+
+Layout::Layout(std::string_view text) : text_(text), root_(parse_layout(text_)) {}
+
+std::vector<std::string> Layout::format(std::span<const Item> items) const {
+  return Interpreter(text_, items).run(*root_);
+}
+
+std::vector<std::string> format_records(std::string_view layout, std::span<const Item> items) {
+  return Layout(layout).format(items);
+}
+
+}  // namespace rt

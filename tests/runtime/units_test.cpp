@@ -1,0 +1,316 @@
+// Units: old and new files, devices, the scratch file, files opened as old
+// and written, the console answers and the stop that closes every unit.
+#include "runtime/units.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/deck_copy.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eortest::TempDir;
+
+std::string read_file(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream f(path, std::ios::binary);
+  f << text;
+}
+
+// Standard input of a death-test child comes from a file with this text.
+void feed_stdin(const TempDir& dir, const std::string& text) {
+  dir.write("stdin.txt", text);
+  if (std::freopen(dir.file("stdin.txt").c_str(), "rb", stdin) == nullptr) std::abort();
+}
+
+TEST(Files, ANewFileGetsTheRecordsWithLineEnds) {
+  TempDir dir;
+  {
+    rt::Units units("test");
+    units.open_new(6, dir.file("report.txt"));
+    units.put(6, "(1X,'A',I3)", 5);
+    units.write_record(6, "0TEXT");
+    units.close(6);
+  }
+  EXPECT_EQ(read_file(dir.file("report.txt")), " A  5\n0TEXT\n");
+}
+
+TEST(FilesDeathTest, ANewFileThatExistsStopsTheRunAndIsKept) {
+  TempDir dir;
+  write_file(dir.file("old.out"), "keep me\n");
+  EXPECT_EXIT(
+      {
+        rt::Units units("test");
+        units.open_new(6, dir.file("old.out"));
+      },
+      testing::ExitedWithCode(1), "test: cannot create the new file '.*old.out': the file exists already");
+  EXPECT_EQ(read_file(dir.file("old.out")), "keep me\n");
+}
+
+TEST(FilesDeathTest, AMissingOldFileStopsTheRun) {
+  TempDir dir;
+  EXPECT_EXIT(
+      {
+        rt::Units units("test");
+        units.open_old(5, dir.file("missing.dat"));
+      },
+      testing::ExitedWithCode(1), "test: cannot open the existing file '.*missing.dat': No such file");
+}
+
+TEST(Files, AnOldFileIsReadAsCardsWithoutLineEnds) {
+  TempDir dir;
+  write_file(dir.file("deck.dat"), "ONE\r\n" + std::string(90, 'X') + "\nLAST");
+  rt::Units units("test");
+  units.open_old(5, dir.file("deck.dat"));
+  std::optional<rt::Card> card = units.read_card(5);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->str(), "ONE" + std::string(77, ' '));
+  card = units.read_card(5);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->str(), std::string(80, 'X'));
+  card = units.read_card(5);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->str().substr(0, 5), "LAST ");
+  EXPECT_FALSE(units.read_card(5));
+}
+
+TEST(Files, AnOldFileWrittenIsCutAfterItsLastRecord) {
+  TempDir dir;
+  write_file(dir.file("plot.txt"), "line 1\nline 2\nline 3\n");
+  write_file(dir.file("kept.txt"), "untouched\n");
+  {
+    rt::Units units("test");
+    units.open_old(15, dir.file("plot.txt"));
+    units.write_record(15, "new");
+    units.open_old(16, dir.file("kept.txt"));
+  }
+  EXPECT_EQ(read_file(dir.file("plot.txt")), "new\n");
+  EXPECT_EQ(read_file(dir.file("kept.txt")), "untouched\n");
+}
+
+struct DeviceCase {
+  const char* name;
+  bool refused;
+};
+
+std::ostream& operator<<(std::ostream& o, const DeviceCase& c) { return o << c.name; }
+
+class DevicesDeathTest : public testing::TestWithParam<DeviceCase> {};
+
+TEST_P(DevicesDeathTest, AreTheNullDeviceOrRefused) {
+  const DeviceCase& c = GetParam();
+  TempDir dir;
+  fs::path cwd = fs::current_path();
+  fs::current_path(dir.path());
+  if (c.refused) {
+    EXPECT_EXIT(
+        {
+          rt::Units units("test");
+          units.open_new(6, c.name);
+        },
+        testing::ExitedWithCode(1), "the device is not available");
+  } else {
+    rt::Units units("test");
+    units.open_old(5, c.name);
+    EXPECT_FALSE(units.read_card(5));
+    units.open_new(6, c.name);
+    units.write_record(6, "discarded");
+    units.open_xfr_new(15, c.name);
+    units.write_xfr(15, rt::Bytes{1, 2, 3});
+    units.close(15);
+    units.close(6);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+  }
+  fs::current_path(cwd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DevicesDeathTest,
+                         testing::Values(DeviceCase{"NUL", false}, DeviceCase{"nul", false},
+                                         DeviceCase{"Nul  ", false}, DeviceCase{"PRN", true},
+                                         DeviceCase{"lpt1", true}, DeviceCase{"COM1", true},
+                                         DeviceCase{"AUX", true}));
+
+TEST(Scratch, BehavesAsASequentialFile) {
+  rt::Units units("test");
+  units.open_scratch(7);
+  for (const char* card : {"A", "B", "C"}) units.write_record(7, card);
+  units.rewind(7);
+  EXPECT_EQ(units.read_record(7), "A");
+  EXPECT_EQ(units.read_record(7), "B");
+  EXPECT_EQ(units.read_record(7), "C");
+  EXPECT_FALSE(units.read_record(7));
+
+  // A rewind with no write keeps the old contents.
+  units.rewind(7);
+  units.rewind(7);
+  EXPECT_EQ(units.read_record(7), "A");
+
+  // A write after a rewind drops everything after the written record.
+  units.rewind(7);
+  units.write_record(7, "D");
+  units.rewind(7);
+  EXPECT_EQ(units.read_record(7), "D");
+  EXPECT_FALSE(units.read_record(7));
+}
+
+TEST(Scratch, NumbersTheCardsOfAReadFromItsStart) {
+  rt::Units units("test");
+  units.open_scratch(7);
+  for (const char* card : {"TITLE", "1 2", "3 x"}) units.put(7, "(A)", card);
+  units.rewind(7);
+  ASSERT_TRUE(units.read_card(7));
+  std::int32_t a = 0;
+  std::int32_t b = 0;
+  rt::read_items(units.cards(7), a, b);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  double x = 0, y = 0;
+  EXPECT_EXIT(rt::read_items(units.cards(7), x, y),
+      testing::ExitedWithCode(1), "test: unreadable value on card 3, item 2: \"x\"");
+}
+
+TEST(ConsoleDeathTest, AnswersLoseTheirCarriageReturnAndTrailingBlanks) {
+  TempDir dir;
+  EXPECT_EXIT(
+      {
+        feed_stdin(dir, "deck.dat  \r\n");
+        rt::Units units("test");
+        units.open_console(4);
+        std::string answer = units.read_answer(4);
+        std::exit(answer == "deck.dat" ? 3 : 4);
+      },
+      testing::ExitedWithCode(3), "");
+}
+
+TEST(ConsoleDeathTest, ALongAnswerOrTheEndOfInputStopsTheRun) {
+  TempDir dir;
+  EXPECT_EXIT(
+      {
+        feed_stdin(dir, std::string(65, 'a') + "\n");
+        rt::Units units("test");
+        units.open_console(4);
+        units.read_answer(4);
+      },
+      testing::ExitedWithCode(1), "longer than 64 characters");
+  EXPECT_EXIT(
+      {
+        feed_stdin(dir, std::string(64, 'a') + "\n");
+        rt::Units units("test");
+        units.open_console(4);
+        std::exit(units.read_answer(4).size() == 64 ? 3 : 4);
+      },
+      testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(
+      {
+        feed_stdin(dir, "");
+        rt::Units units("test");
+        units.open_console(4);
+        units.read_answer(4);
+      },
+      testing::ExitedWithCode(1), "end of input");
+}
+
+TEST(StopDeathTest, ClosesEveryUnitAndMarksTheTransferFileOnce) {
+  TempDir dir;
+  EXPECT_EXIT(
+      {
+        rt::Units units("test");
+        units.open_new(6, dir.file("report.txt"));
+        units.put(6, "(A)", "written before the stop");
+        units.open_xfr_new(15, dir.file("CO2.XFR"));
+        units.write_xfr(15, rt::Bytes{'N', 'A', 'M', 'E'});
+        units.fail("a fault");
+      },
+      testing::ExitedWithCode(1), "test: a fault");
+  EXPECT_EQ(read_file(dir.file("report.txt")), "written before the stop\n");
+  EXPECT_EQ(read_file(dir.file("CO2.XFR")), std::string("\x4B\x04NAME\x04\x82", 8));
+}
+
+TEST(StopDeathTest, NormalStopGoesToStandardOutputWithCodeZero) {
+  TempDir dir;
+  EXPECT_EXIT(
+      {
+        rt::Units units("test");
+        units.open_xfr_new(15, dir.file("CO2.XFR"));
+        units.close(15);
+        units.stop("NORMAL STOP", 0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(read_file(dir.file("CO2.XFR")), std::string("\x4B\x82", 2));
+}
+
+TEST(TransferFile, ReadsBackWhatWasWritten) {
+  TempDir dir;
+  {
+    rt::Units units("test");
+    units.open_xfr_new(15, dir.file("CO2.XFR"));
+    rt::RecordBuilder b;
+    b.put_text("plot.out", 64);
+    units.write_xfr(15, b.bytes());
+  }
+  rt::Units units("test");
+  units.open_xfr_old(15, dir.file("CO2.XFR"));
+  rt::XfrReader& reader = units.xfr_reader(15);
+  ASSERT_TRUE(reader.check_mark());
+  rt::Bytes data;
+  ASSERT_EQ(reader.next(data), rt::XfrReader::Status::Record);
+  EXPECT_EQ(std::string(data.begin(), data.end()), "plot.out" + std::string(56, ' '));
+  EXPECT_EQ(reader.next(data), rt::XfrReader::Status::End);
+}
+
+// The case copy: echo pages, end cards, and what the scratch file holds.
+class CaseCopy : public testing::Test {
+ protected:
+  void SetUp() override {
+    write_file(dir.file("deck.dat"), deck);
+    units.open_old(5, dir.file("deck.dat"));
+    units.open_new(6, dir.file("report.txt"));
+    units.open_scratch(7);
+  }
+  std::vector<std::string> scratch() {
+    std::vector<std::string> cards;
+    while (auto c = units.read_record(7)) cards.push_back(std::string(rt::trim_right(*c)));
+    units.rewind(7);
+    return cards;
+  }
+  std::string report() {
+    units.close(6);
+    return read_file(dir.file("report.txt"));
+  }
+  TempDir dir;
+  rt::Units units{"test"};
+  std::string deck = "CASE 1\nENDS\nend \nEND \nEND\nCASE 3\n";
+};
+
+TEST_F(CaseCopy, EchoesEveryCardAndCopiesThoseBeforeTheEndCard) {
+  ASSERT_TRUE(rt::copy_case(units, 5, 7, 6));
+  EXPECT_EQ(scratch(), (std::vector<std::string>{"CASE 1", "ENDS", "end"}));
+  // "END" alone on its card is "END " in columns 1 to 4: an end card with no
+  // copy of its own, so the scratch file keeps the case before.
+  ASSERT_TRUE(rt::copy_case(units, 5, 7, 6));
+  EXPECT_EQ(scratch(), (std::vector<std::string>{"CASE 1", "ENDS", "end"}));
+  // A last case without its end card is echoed but not to be run.
+  EXPECT_FALSE(rt::copy_case(units, 5, 7, 6));
+  std::string pad(76, ' ');
+  std::string heading = "1\n          INPUT DECK ECHO\n          ---------------\n";
+  EXPECT_EQ(report(), heading + "    1  CASE 1" + std::string(74, ' ') + "\n" +  //
+                          "    2  ENDS" + pad + "\n" +                           //
+                          "    3  end " + pad + "\n" +                           //
+                          "    4  END " + pad + "\n" +                           //
+                          heading + "    1  END " + pad + "\n" +                  //
+                          heading + "    1  CASE 3" + std::string(74, ' ') + "\n");
+}
+
+}  // namespace
