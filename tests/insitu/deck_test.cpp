@@ -256,6 +256,18 @@ TEST(Deck, PlotFileIsAskedOnceAndCreatedEmpty) {
   EXPECT_EQ(value_of(run.report, "ECONOMIC ANALYSIS CONTROL ...........", 2, 8), "2");
 }
 
+TEST(Deck, OtherEconomicControlsAskForNoPlotFile) {
+  for (const char* control : {"0 0 1 1", "0 0 1 3", "0 0 1 -2"}) {
+    std::string deck = read_deck("insitu/two_cases.dat");
+    for (std::size_t at; (at = deck.find("0 0 1 0\n")) != std::string::npos;) deck.replace(at, 7, control);
+    DeckRun run(deck, "cases.plt\n");
+    EXPECT_EQ(run.result.exit_code, 0) << control;
+    EXPECT_EQ(run.result.out, PROMPT_INPUT + "\n" + PROMPT_OUTPUT + "\nNORMAL STOP\n") << control;
+    EXPECT_FALSE(run.dir.exists("cases.plt")) << control;
+    EXPECT_EQ(count_of(run.report, "  PATTERN REPORT"), 2) << control;
+  }
+}
+
 TEST(Deck, PlotFileNamedLikeTheMarkerIsStillAFileName) {
   DeckRun run(read_deck("insitu/plots_twice.dat"), "...\n");
   ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
@@ -278,6 +290,32 @@ TEST(Deck, HugeAreaIsRejectedWithoutNonFiniteValues) {
     EXPECT_EQ(line.find("nan"), std::string::npos) << line;
     EXPECT_EQ(line.find("inf"), std::string::npos) << line;
   }
+}
+
+TEST(Deck, BurnWithoutAirRequirementIsRejectedAndTheRunGoesOn) {
+  // WAR 3 with 10 cp oil: 0.2 + 0.073 - 0.3 = -0.027 MSCF per ft3.
+  DeckRun run(read_deck("insitu/no_air_requirement.dat"));
+  ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+  int line = find_line(run.report, "     ***** AIR REQUIREMENT NOT POSITIVE *****");
+  ASSERT_GT(line, 0);
+  EXPECT_EQ(run.report[line + 1], "1");
+  EXPECT_EQ(run.report[line + 2], "  PATTERN REPORT");
+  EXPECT_EQ(count_of(run.report, "PREDICTION RUN TERMINATED"), 0);
+  // This case's design; nothing of the burn, nor the first case's burn.
+  EXPECT_EQ(value_of(run.report, AR, 2), "-0.0270");
+  EXPECT_EQ(value_of(run.report, AF, 2), "70.0");
+  EXPECT_EQ(value_of(run.report, WAR, 2), "3.0");
+  EXPECT_EQ(value_of(run.report, QAIR, 2), "-51.6");  // 0.4 x 400 x -0.027 x 43560 / 3650
+  EXPECT_EQ(value_of(run.report, PINJ, 2), "700.0");  // the root has no real value: PI + 200
+  EXPECT_EQ(value_of(run.report, PD, 2), "0.0");
+  EXPECT_EQ(value_of(run.report, HP, 2), "0.0");
+  EXPECT_EQ(value_of(run.report, OIP, 2), "0.0");
+  EXPECT_EQ(value_of(run.report, RECOV, 2), "0.0000");
+  // Both tables of the rejected case print their headings without rows.
+  EXPECT_EQ(count_of(run.report, "   1   0.00      0.0        0.         0."), 1);
+  // The third case is computed as the first was.
+  EXPECT_EQ(value_of(run.report, PD, 3), "623.6");
+  EXPECT_EQ(value_of(run.report, RECOV, 3), "0.3375");
 }
 
 TEST(Deck, FileFaultsStopTheRun) {
