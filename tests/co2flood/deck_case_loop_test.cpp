@@ -224,4 +224,17 @@ TEST(Cards, AMissingCardStopsTheRun) {
   EXPECT_NE(run.result.err.find("end of file"), std::string::npos) << run.result.err;
 }
 
+TEST(Cards, AFaultAfterThePlotPromptLeavesTheTransferFileComplete) {
+  // The stop closes CO2.XFR with its end mark and flushes the report.
+  auto bad = case_cards("BAD SECOND CASE");
+  bad[3] = "0 0 0 0 0 0 3S 0";
+  TempDir dir;
+  auto run = run_co2flood(dir, deck_of({case_cards("PLOT", "1 0 0 2"), bad}), "p.plt\n");
+  EXPECT_EQ(run.result.exit_code, 1);
+  EXPECT_NE(run.result.err.find("card 4"), std::string::npos) << run.result.err;
+  EXPECT_EQ(dir.read("CO2.XFR"), xfr_with_name("p.plt"));
+  EXPECT_EQ(count_starting(run.report, co2test::echo_line(1, "BAD SECOND CASE")), 1);
+  EXPECT_EQ(count_starting(run.report, SUMMARY), 1);
+}
+
 }  // namespace
