@@ -373,6 +373,42 @@ TEST(Deck, AllZeroReservoirGetsEveryMessageAndStillItsReport) {
   EXPECT_EQ(count_of(run.report, "PREDICTION RUN TERMINATED"), 1);
 }
 
+TEST(Deck, RejectedCaseShowsTheLastComputedDesign) {
+  // The second case lacks its depth: its pattern report shows its own card
+  // values of WAR and EVMAX and, for what only a computed case sets, the
+  // first case's design and burn. The third case has no "END " card: it is
+  // echoed and not computed.
+  DeckRun run(read_deck("insitu/rejected_after_computed.dat"));
+  ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+  EXPECT_EQ(run.result.out, PROMPT_INPUT + "\n" + PROMPT_OUTPUT + "\nNORMAL STOP\n");
+  EXPECT_EQ(count_of(run.report, "   ***** PREDICTION RUN TERMINATED, IERR=       4"), 1);
+  const struct {
+    const std::string& label;
+    const char* first;
+    const char* second;
+  } rows[] = {
+      {PINJ, "518.5", "518.5"},  {QAIR, "521.3", "521.3"},     {AR, "0.2730", "0.2730"},
+      {AF, "70.0", "70.0"},      {WAR, "0.0", "-1.0"},         {EVMAX, "0.4000", "0.3000"},
+      {PD, "623.6", "623.6"},    {HP, "125.4", "125.4"},       {OIP, "558.6", "558.6"},
+      {PATAREA, "20.00", "20.00"}, {RECOV, "0.3375", "0.0000"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(value_of(run.report, r.label, 1), r.first) << r.label;
+    EXPECT_EQ(value_of(run.report, r.label, 2), r.second) << r.label;
+  }
+  // IWRIT 1: the recovery table of the rejected case has no rows.
+  const int rule = find_line(
+      run.report,
+      "      -----  -------- --------- --------- --------- ---------  ---------  ---------  --------   --------           ");
+  ASSERT_GT(rule, 0);
+  EXPECT_EQ(run.report[rule + 1], "1");
+
+  EXPECT_EQ(count_of(run.report, "INPUT DECK ECHO"), 3);
+  EXPECT_EQ(count_of(run.report, "  PATTERN REPORT"), 2);
+  EXPECT_EQ(run.report[run.report.size() - 2].substr(0, 23), "    7  100 10 0 0 0 0  ");
+  EXPECT_EQ(run.report.back(), "1");
+}
+
 TEST(Deck, EmptyDeckGivesOnlyTheLastPage) {
   DeckRun run("");
   EXPECT_EQ(run.result.exit_code, 0);
