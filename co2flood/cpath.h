@@ -17,9 +17,10 @@ namespace co2flood {
 // Traces the path of direction IDIR (+1 fast, from the larger eigenvalue of
 // the fractional-flow Jacobian; -1 slow, from the smaller, stepping half as
 // far and backwards) from (C2START, C3START) in steps of DELC, storing the
-// points of step 1 and of every NPRINT-th step (at most 200, NP of them)
-// into the fast or the slow arrays of paths. The viscosities MU, the
-// relative permeability data and VDP, HKOV are those of res.
+// points of step 1 and of every NPRINT-th step (an NPRINT below 1 counts as
+// 1; at most 200, NP of them) into the fast or the slow arrays of paths. The
+// viscosities MU, the relative permeability data and VDP, HKOV are those of
+// res.
 // YK not above 0 is computed from VDP (or HKOV) and the oil/CO2 viscosity
 // ratio, setting HFAC and EFAC; with IRES 3 or more the gravity factor FACT
 // of DGRAV multiplies it; YK is at least 1.5 on return. The path ends when it

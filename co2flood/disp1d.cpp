@@ -3,11 +3,10 @@
 // combined path with its shocks.
 #include "co2flood/disp1d.h"
 
-#include "co2flood/disp1d_steps.h"
-#include "co2flood/report1d.h"
-
 #include "co2flood/cpath.h"
 #include "co2flood/cross.h"
+#include "co2flood/disp1d_steps.h"
+#include "co2flood/report1d.h"
 #include "co2flood/shock.h"
 #include "co2flood/tabint.h"
 
