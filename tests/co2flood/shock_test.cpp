@@ -18,12 +18,12 @@ using co2flood::CNTRL;
 using co2flood::PATHS;
 using co2flood::SHOCK;
 
-struct PathSpec {
+struct PathPoints {
   std::vector<double> C2, C3, DV, F2, F3;
 };
 
 // A combined path of the given points; each point's time is 1 / velocity.
-PATHS make_path(const PathSpec& s) {
+PATHS make_path(const PathPoints& s) {
   PATHS p;
   for (size_t i = 0; i < s.C2.size(); ++i) {
     const int n = int(i) + 1;
@@ -51,7 +51,7 @@ std::vector<double> join(std::vector<double> a, const std::vector<double>& b) {
 }
 
 struct ShockCase {
-  PathSpec path;
+  PathPoints path;
   std::int32_t JF;
   std::int32_t MS;
   double VSH;
