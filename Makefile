@@ -2,13 +2,14 @@
 #            in examples/, each in out/ as its working directory.
 # make test  builds and runs every test, in a plain build and in an
 #            AddressSanitizer + UndefinedBehaviorSanitizer build.
+# make bench times co2flood on decks of many copies of a one-dimensional case.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 RELEASE := build/release
 CHECK := build/check
 SANITIZE := build/sanitize
 
-.PHONY: all run test test-plain test-sanitize clean
+.PHONY: all run test test-plain test-sanitize bench clean
 
 all:
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
@@ -18,6 +19,9 @@ run: all
 	@sh examples/run.sh $(RELEASE)
 
 test: test-plain test-sanitize
+
+bench: all
+	@sh tests/bench/bench_1d.sh $(RELEASE)
 
 test-plain:
 	cmake -S . -B $(CHECK) -DCMAKE_BUILD_TYPE=Release
