@@ -61,6 +61,11 @@ struct SweepPass {
 SweepPass iterate_td1(const PATHS& paths, std::int32_t NPTS, double WAG, double TIMS, double STEP,
                       double AMRAT, std::int32_t KFLAG);
 
+// The rate of growth of the sweep at the accepted pass, (EA at TD2 + 0.001
+// less EA) / 0.001: 0 below 0.00001 (falling sweeps included) and at most 1,
+// so that blending the initial flows in never turns a rate negative.
+double find_sweep_growth(const SweepPass& pass, double AMRAT, std::int32_t KFLAG);
+
 // The pattern prediction of layer f.driver.L from its combined path of NPTS
 // points: set-up, time loop (at most 200 points; it ends at the first point
 // from point 3 on with HCPVT at HCPVMX or more or a time beyond 50 years),
