@@ -50,8 +50,8 @@ void start_run(Flood& f) {
   units.stop("NORMAL STOP", 0);
 }
 
-// What a case starts from; everything else is set again by RDRES. The oil
-// fractional flows of the slow path and the two path counts are kept.
+}  // namespace
+
 void clear_case(Flood& f) {
   f.laynum.LAYNUM = 0;
   PATHS& p = f.paths;
@@ -75,6 +75,8 @@ void clear_case(Flood& f) {
   f.phase.KVAL.fill(0.0);
   f.driver.IERR = 0;
 }
+
+namespace {
 
 // The plot file prompt of the first case with IECON = 2 that passes its
 // checks: the plot file is created empty, CO2.XFR is created and gets the

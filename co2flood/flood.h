@@ -61,6 +61,12 @@ struct Flood {
   RdresValues rdres;
 };
 
+// Clears what a case starts from: LAYNUM, the path arrays (all but the oil
+// fractional flows of the slow path, F2S, which are kept with the two point
+// counts), the time and rate profiles, IOUT, the whole of PHASE and IERR.
+// Everything else is set again by RDRES.
+void clear_case(Flood& flood);
+
 // The run: prompts for the deck and the report, works through the deck case
 // by case and stops the program (it does not return).
 [[noreturn]] void FLOOD(Flood& flood);
