@@ -276,7 +276,8 @@ double find_sweep_growth(const SweepPass& pass, double AMRAT, std::int32_t KFLAG
   return FSTL;
 }
 
-PatternValues run_pattern_layer(Flood& f, std::int32_t NPTS, const LayerFactors& factors) {
+PatternValues run_pattern_layer(Flood& f, const LayerDisplacement& disp) {
+  const std::int32_t NPTS = disp.NPTS;
   RESDAT& r = f.resdat;
   const PATHS& paths = f.paths;
   PROFIL& q = f.profil;
@@ -292,7 +293,7 @@ PatternValues run_pattern_layer(Flood& f, std::int32_t NPTS, const LayerFactors&
   d.NPROF = run_time_loop(r, paths, NPTS, pv, TIMSP, f.cntrl, f.units, q, p);
 
   const LayerSummary summary = form_layer_summary(q, d.NPROF, pv);
-  if (f.cntrl.IOUT >= 4) print_layer_pages(r, f.laynum, pv, factors, summary, f.cntrl, f.units);
+  if (f.cntrl.IOUT >= 4) print_layer_pages(r, f.laynum, pv, disp, summary, f.cntrl, f.units);
   wrap_up_layer(d.NPROF, d.L, r.IRES, f.cntrl, f.units, q, p, f.alllay);
   if (d.NPROF > d.NTMAX) d.NTMAX = d.NPROF;
   d.NTL(d.L) = d.NPROF;

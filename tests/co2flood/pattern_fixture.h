@@ -16,7 +16,7 @@
 namespace co2test {
 
 using co2flood::Flood;
-using co2flood::LayerFactors;
+using co2flood::LayerDisplacement;
 using co2flood::PATHS;
 using co2flood::PatternValues;
 
@@ -78,7 +78,7 @@ class LayerRun : public ::testing::Test {
     p.C3F(1) = 1e-6;
     p.C2BAR(1) = 0.3;
     f->driver.L = 1;
-    factors = {1.8, 1.9, 0.0, 1.0, 1241.28, 993.024, 682.704};
+    disp = {8, 1.8, 1.9, 0.0, 1.0, 1241.28, 993.024, 682.704};
   }
 
   // Runs the layer at print level IOUT and returns the report's lines.
@@ -86,16 +86,15 @@ class LayerRun : public ::testing::Test {
     f->cntrl.IOUT = IOUT;
     const std::string name = "report" + std::to_string(++runs) + ".out";
     f->units.open_new(6, dir.file(name));
-    pv = co2flood::run_pattern_layer(*f, NPTS, factors);
+    pv = co2flood::run_pattern_layer(*f, disp);
     f->units.close(6);
     return eortest::split_lines(dir.read(name));
   }
 
   eortest::TempDir dir;
   std::unique_ptr<Flood> f;
-  LayerFactors factors;
+  LayerDisplacement disp;
   PatternValues pv;
-  int NPTS = 8;
   int runs = 0;  // reports written so far (each run writes a new file)
 };
 

@@ -153,8 +153,8 @@ TEST_F(LayerRun, ThreeDimensionalPagesAddTheGravityLines) {
   const Lines two = run(4);
   SetUp();
   f->resdat.IRES = 3;
-  factors.DGRAV = 12.5;
-  factors.FACT = 1.49;
+  disp.DGRAV = 12.5;
+  disp.FACT = 1.49;
   const Lines three = run(4);
   EXPECT_EQ(count_lines(three, "3D PATTERN PRODUCTION SUMMARY"), 2);
   EXPECT_EQ(count_lines(three, "3D PATTERN INJECTION SUMMARY"), 1);

@@ -250,8 +250,7 @@ TEST_F(LayerRun, NoOilAtTheFirstPointGivesTheFloorRateAndNoGas) {
 }
 
 TEST_F(LayerRun, NoCo2AtTheFirstPointGivesBreakthroughAtOnce) {
-  for (int i = 1; i <= NPTS; ++i) f->paths.C3BAR(i) = i == 1 ? 0.0 : f->paths.C3BAR(i);
-  f->paths.C2BAR(1) = 0.3;
+  f->paths.C3BAR(1) = 0;
   run(0);
   const auto& q = f->profil;
   EXPECT_EQ(q.TIMEYR(2), 0.0);
