@@ -4,6 +4,7 @@
 #include "co2flood/disp1d.h"
 
 #include "co2flood/disp1d_steps.h"
+#include "co2flood/report1d.h"
 
 #include "co2flood/cpath.h"
 #include "co2flood/cross.h"
@@ -95,10 +96,16 @@ bool trace_combined_path(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out
 
 void DISP1D(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out, PATHS& paths,
             RATPRF& ratprf, PHASE& phase, const CNTRL& cntrl, rt::Units& units) {
-  (void)ratprf;
   DisplacementWork w;
   if (!trace_combined_path(res, IERR, out, w, paths, phase, cntrl, units)) return;
+  insert_repeat_point(w, paths);
+  set_point_values(w, paths);
+  correct_small_slug(res, w, paths, cntrl, units);
+  refine_behind_intersection(w, paths, cntrl, units);
+  keep_time_forward(w, paths);
+  correct_finite_slug(res, w, paths, phase, cntrl, units);
   out.NPTS = w.NPTS;
+  write_1d_summary(res, w.NPTS, out, paths, ratprf, cntrl, units);
 }
 
 }  // namespace co2flood

@@ -54,4 +54,37 @@ bool trace_combined_path(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out
                          DisplacementWork& w, PATHS& paths, PHASE& phase, const CNTRL& cntrl,
                          rt::Units& units);
 
+// Step 9: the repeat point ISKA = MS + 1 of the shock, with the composition
+// and time of MS and the flows of the point behind the shock (the flows MS
+// had before SHOCK when MS is the last point). NPTS grows by 1.
+void insert_repeat_point(DisplacementWork& w, PATHS& p);
+
+// Step 10: no negative CO2 concentration; the average concentrations at
+// each point's arrival, C1F, S1F and the water flow F1F.
+void set_point_values(DisplacementWork& w, PATHS& p);
+
+// Steps 11 to 13: the caps of a slug injected before the front arrives,
+// applied to every point (the water flow takes what a capped CO2 flow
+// leaves), and the combined-path table at IOUT 10.
+void correct_small_slug(const RESDAT& res, DisplacementWork& w, PATHS& p, const CNTRL& cntrl,
+                        rt::Units& units);
+
+// Step 14: 20 points across a large time gap behind the intersection; when
+// they do not fit the path arrays a message is printed whatever IOUT and
+// the path stays as it is.
+void refine_behind_intersection(DisplacementWork& w, PATHS& p, const CNTRL& cntrl,
+                                rt::Units& units);
+
+// Dimensionless time never runs backwards along the combined path: a point
+// earlier than the one before it takes that time, and the velocity 1 / time
+// (0 for time 0). Averages and flows stay.
+void keep_time_forward(const DisplacementWork& w, PATHS& p);
+
+// Step 15: the end of CO2 injection after PVWSI pore volumes: no oil is
+// produced once the average oil concentration has fallen by the mobile oil
+// of the slug, and the mobile CO2 of the slug is produced along the path
+// from there, then no more.
+void correct_finite_slug(const RESDAT& res, DisplacementWork& w, PATHS& p, PHASE& phase,
+                         const CNTRL& cntrl, rt::Units& units);
+
 }  // namespace co2flood
