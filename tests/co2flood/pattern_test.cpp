@@ -261,6 +261,42 @@ TEST_F(LayerRun, NoCo2AtTheFirstPointGivesBreakthroughAtOnce) {
   }
 }
 
+TEST_F(LayerRun, ASweepJumpAtTheEndOfTheCorrelationKeepsTheRatesPositive) {
+  // A very adverse mobility ratio (viscous oil, thin CO2) and a step that
+  // lands TD2 just short of 40 PV, where the correlation still gives a
+  // sweep well below 1 while 0.001 PV later it gives 1: the growth rate is
+  // then 1, and point 3 produces with the initial flows.
+  const auto set_adverse_layer = [this] {
+    f->resdat.MU(2) = 100;
+    f->resdat.MU(3) = 0.02;
+    f->resdat.HCPVMX = 100;
+    f->resdat.QINJ = 500000;
+    for (int i = 1; i <= disp.NPTS; ++i) f->paths.C3BAR(i) = 0.5;
+  };
+  // TD2 at point 3 = TIMS / (2 x 0.5) = EBT + STEP; EBT comes from the
+  // mobility ratio, so a first run finds it.
+  set_adverse_layer();
+  run(0);
+  ASSERT_GT(pv.AMRAT, 50.0);
+  const double STEP = 39.9995 - pv.EBT;  // pore volumes in the step to point 3
+  SetUp();
+  set_adverse_layer();
+  f->resdat.DT = STEP * 1241280.0 / (500000 * 365.0);
+  run(0);
+  const auto& p = f->ratprf;
+  double EA = 0;
+  co2flood::ARSWP(1, 39.9995, pv.AMRAT, EA);
+  ASSERT_LT(EA, 0.99);  // without the cap the growth rate would be above 10
+  EXPECT_DOUBLE_EQ(p.QOIL(3), 0.3 * 500000 / 1.2);
+  EXPECT_EQ(p.QCO2(3), 0.0);
+  EXPECT_DOUBLE_EQ(p.QWAT(3), 0.7 * 500000 / 1.0);
+  for (int I = 1; I <= f->driver.NPROF; ++I) {
+    EXPECT_GE(p.QOIL(I), 0.0) << I;
+    EXPECT_GE(p.QWAT(I), 0.0) << I;
+    EXPECT_GE(p.QCO2(I), 0.0) << I;
+  }
+}
+
 TEST_F(LayerRun, TinyStepsStopAt200Points) {
   f->resdat.DT = 0.001;
   run(0);
