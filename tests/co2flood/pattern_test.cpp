@@ -225,17 +225,21 @@ std::vector<double> dump_profiles(const Flood& f) {
   return out;
 }
 
-TEST_F(LayerRun, ThePrintLevelChangesNoValue) {
+TEST_F(LayerRun, ThePrintLevelAndMethodChangeNoValue) {
   std::vector<std::vector<double>> dumps;
-  for (int IOUT : {0, 3, 4, 10}) {
+  // Print levels 0, 3, 4 and 10 with the 2D method, then 10 with the 3D
+  // and another method: only the pages differ.
+  const int runs_of[][2] = {{0, 2}, {3, 2}, {4, 2}, {10, 2}, {10, 3}, {10, 4}};
+  for (const auto& [IOUT, IRES] : runs_of) {
     SetUp();
+    f->resdat.IRES = IRES;
     run(IOUT);
     dumps.push_back(dump_profiles(*f));
   }
   for (std::size_t k = 1; k < dumps.size(); ++k) {
     ASSERT_EQ(dumps[k].size(), dumps[0].size());
     for (std::size_t i = 0; i < dumps[0].size(); ++i) {
-      ASSERT_EQ(dumps[k][i], dumps[0][i]) << "print level " << k << " element " << i;
+      ASSERT_EQ(dumps[k][i], dumps[0][i]) << "run " << k << " element " << i;
     }
   }
 }
