@@ -36,11 +36,14 @@ void fill_fluid_properties(RESDAT& r, RESCON& c, PHASE& phase, RdresValues& own,
   const bool heavy = r.API <= 30;
   if (r.RS <= 0) {
     // Gas gravity corrected to a separator at 64.7 psia and formation temperature.
-    own.GASGRV = own.GASGRV * (1 + 5.912E-5f * r.API * c.TEMP * std::log10(64.7f / 114.7f));
+    own.GASGRV = own.GASGRV * (1 + 5.912E-5f * r.API * c.TEMP * std::log10(double(64.7f) / double(114.7f)));
     if (own.GASGRV < 0.8f) own.GASGRV = 0.8f;
     if (own.GASGRV > 1.4f) own.GASGRV = 1.4f;
     const GorCoefficients k = heavy ? GOR_HEAVY : GOR_LIGHT;
-    if (c.PRES > 0 && c.TEMP + 460 > 0) {
+    // A temperature not above 0 F comes only from a depth below zero (the
+    // case is rejected); near -460 F the exponential would overflow and the
+    // oil formation volume factor would follow as NaN.
+    if (c.PRES > 0 && c.TEMP > 0) {
       r.RS = k.C1 * own.GASGRV * std::pow(c.PRES, double(k.C2)) *
              std::exp(k.C3 * r.API / (c.TEMP + 460));
     }

@@ -49,12 +49,12 @@ void LAYMUL(double PERM0, double VDPL, std::int32_t LAYERS, rt::Array<double, 5>
   rt::Array<double, 5> FRH("FRH");  // fractile shifted by 0.341 / N
   rt::Array<double, 5> K("K");      // raw permeability of each layer, md
   for (std::int32_t i = 1; i <= N; ++i) {
-    FR(i) = (i - 0.5f) / N;
-    FRH(i) = FR(i) + 0.341f / N;
+    FR(i) = (i - double(0.5f)) / N;
+    FRH(i) = FR(i) + double(0.341f) / N;
   }
   const double SIG = -std::log10(1 - VDPL);  // standard deviation of log10 permeability
   const double L50 = std::log10(PERM0);      // log10 of the median
-  const double C = 1 / std::sqrt(6.28306f);  // normal density factor
+  const double C = 1 / std::sqrt(double(6.28306f));  // normal density factor
 
   for (std::int32_t i = 1; i <= N; ++i) {
     double Z1 = normal_deviate(FR(i), C);

@@ -49,10 +49,10 @@ TEST(Fluid, GasGravityCorrectionAndVazquezBeggs) {
   } cases[] = {
       {0.8, 35, 0.800000011920929, 465.75570679202997, 1.2632723589237373,
        "corrected 0.738 is raised to 0.8"},
-      {1.0, 35, 0.9228211680947397, 537.2615237299447, 1.2909009797318076, "about 0.923, 537, 1.291"},
-      {1.0, 30, 0.9338467155097768, 488.3747932561951, 1.253467259911973,
+      {1.0, 35, 0.9228211735422784, 537.2615269014724, 1.2909009809912608, "about 0.923, 537, 1.291"},
+      {1.0, 30, 0.9338467201790959, 488.3747956981137, 1.2534672608009234,
        "API exactly 30 takes the heavy-oil coefficients"},
-      {1.0, 25, 0.9448722629248141, 400.2014725366289, 1.2116117041629437, "heavy oil"},
+      {1.0, 25, 0.9448722668159132, 400.2014741847073, 1.2116117047620403, "heavy oil"},
   };
   for (const Case& k : cases) {
     FluidCase f;
@@ -181,6 +181,23 @@ TEST(Fluid, ConditionsWithoutAValueLeaveThePropertiesUnfilled) {
   EXPECT_EQ(f.phase.KVAL(3), 0);
   EXPECT_EQ(f.own.RSW, 0);
   for (double v : {f.r.BW, f.r.QINJ, f.r.VISW, f.r.VISCO2, f.r.RHOCO2, f.r.RHOW, f.c.ZCO2}) {
+    EXPECT_TRUE(std::isfinite(v)) << v;
+  }
+}
+
+TEST(Fluid, TemperatureNearAbsoluteZeroLeavesTheGasOilRatioUnfilled) {
+  // A pressure on the card with a depth of -30575 ft: the temperature from
+  // the depth is -459.775 F, so the Vazquez-Beggs exponential overflows. The
+  // ratio stays unfilled and the oil formation volume factor stays finite
+  // (it would be NaN from an infinite ratio at the raised 60 F).
+  FluidCase f;
+  f.r.DEPTH = -30575;
+  f.c.PRES = 2000;
+  f.run();
+  EXPECT_NEAR(f.c.TEMP, 60, 1e-12);  // raised for the volume factor
+  EXPECT_EQ(f.r.RS, 0);
+  EXPECT_DOUBLE_EQ(f.r.BO, 1);
+  for (double v : {f.r.BW, f.r.QINJ, f.r.VISW, f.own.VISOIN, f.r.BCO2, f.phase.KVAL(3)}) {
     EXPECT_TRUE(std::isfinite(v)) << v;
   }
 }

@@ -174,6 +174,52 @@ TEST(Rdres, LaterChecksNeedCard7Replacements) {
   EXPECT_EQ(rd.r.SORW, 0.3);
 }
 
+TEST(Rdres, PresetsComeBackAtEveryCallWhileCardSevenValuesCarryOver) {
+  // The first case sets every preset item; the second leaves them empty
+  // and gets the presets again. Card 7 is not preset: its empty items keep
+  // the first case's values, which again replace the curve presets.
+  Reader rd;
+  auto cards = fluid_cards();
+  cards[0] = "2 3 1 -1";
+  cards[2] = ".5 0 0 0 0 0 35 0";
+  cards[4] = "0 0 0 .4 0 0 0";
+  cards[5] = "3 4 .9 .3 .25 .15";
+  rd.read(cards);
+  ASSERT_EQ(rd.cntrl.ICHK, 0);
+  EXPECT_EQ(rd.r.EXPO, 3);
+  EXPECT_EQ(rd.r.SORW, 0.15);
+
+  cards[0] = "/";
+  cards[2] = ",0 0 0 0 0 35 0";
+  cards[4] = "0 0 0,,0 0 0";
+  cards[5] = "/";
+  rd.read(cards);
+  ASSERT_EQ(rd.cntrl.ICHK, 0);
+  EXPECT_EQ(rd.r.IRES, 1);
+  EXPECT_EQ(rd.cntrl.IOUT, 0);
+  EXPECT_EQ(rd.own.ISOL, 0);
+  EXPECT_EQ(rd.r.IECON, 0);
+  EXPECT_EQ(rd.r.KVKH, 0);
+  EXPECT_EQ(rd.r.VDP, 0);
+  EXPECT_EQ(rd.r.HKOV, 1);
+  EXPECT_EQ(rd.r.EXPO, 3);
+  EXPECT_EQ(rd.r.EXPW, 4);
+  EXPECT_EQ(rd.r.KROMAX, 0.9);
+  EXPECT_EQ(rd.r.KRWMAX, 0.3);
+  EXPECT_EQ(rd.r.SWC, 0.25);
+  EXPECT_EQ(rd.r.SORW, 0.15);
+
+  // Zeros on card 7 give the presets back.
+  cards[5] = "0 0 0 0 0 0";
+  rd.read(cards);
+  EXPECT_EQ(rd.r.EXPO, 2);
+  EXPECT_EQ(rd.r.EXPW, 2);
+  EXPECT_EQ(rd.r.KROMAX, 1);
+  EXPECT_EQ(rd.r.KRWMAX, double(0.2f));
+  EXPECT_EQ(rd.r.SWC, double(0.2f));
+  EXPECT_EQ(rd.r.SORW, double(0.2f));
+}
+
 TEST(Rdres, SecondCallKeepsReadAndComputedValuesForEmptyItems) {
   Reader rd;
   rd.read(fluid_cards());

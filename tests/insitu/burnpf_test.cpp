@@ -168,6 +168,8 @@ TEST(BURNPF, RejectsCasesWithoutAFiniteBurn) {
       {{.WELLS = 1e-37f}, "     ***** AIR INJECTION RATE NOT FINITE *****"},
       {{.QAIRIN = 3e19f}, "     ***** DISCHARGE PRESSURE NOT FINITE *****"},
       {{.BO = 1e-36f}, "     ***** PATTERN OIL IN PLACE NOT FINITE *****"},
+      // 400 acre-ft x 7758 / 3E38 x (1 - 0.99999988) is below the smallest normal float.
+      {{.PHI = 0.9999999f, .BO = 3e38f}, "     ***** RECOVERY CONSTANT G NOT FINITE *****"},
       {{.BW = 1e-36f}, "     ***** CUMULATIVE WATER NOT FINITE AT TIME STEP   2 *****"},
   };
   for (const auto& row : rows) {

@@ -149,6 +149,10 @@ TEST(CHKIN, RejectsValuesWithoutAMeaning) {
       {{.PI = 1e6f, .BW = 0},
        {"     ***** WATER FORMATION VOLUME FACTOR NOT POSITIVE *****"},
        "Bw = 1 - 3.33"},
+      {{.TI = 1e20f, .BW = 0},
+       {"     ***** WATER FORMATION VOLUME FACTOR FROM CORRELATION NOT FINITE *****",
+        "     ***** WATER FORMATION VOLUME FACTOR NOT POSITIVE *****"},
+       "(T - 60)^2 overflows"},
       {{.TI = 150, .API = 3e38f, .VISO = 0, .BO = 0},
        {"     ***** OIL VISCOSITY FROM CORRELATION NOT FINITE *****",
         "     ***** OIL FORMATION VOLUME FACTOR FROM CORRELATION NOT FINITE *****",
@@ -173,6 +177,9 @@ TEST(CHKIN, RejectsValuesWithoutAMeaning) {
   EXPECT_EQ(oil.res.VISO, 0.0f);
   EXPECT_EQ(oil.res.BO, 0.0f);
   EXPECT_EQ(oil.res.OOIP, 0.0f);
+  Checked water({.TI = 1e20f, .BW = 0});
+  EXPECT_EQ(water.res.BW, 0.0f);
+  EXPECT_EQ(water.res.BO, 1.0f);
 }
 
 TEST(CHKIN, LastFailingCheckLeavesItsCode) {

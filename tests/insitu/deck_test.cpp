@@ -123,6 +123,195 @@ TEST(Deck, TwoCasesGivenAndFromCorrelations) {
   EXPECT_EQ(run.report.back(), "1");
 }
 
+// True when the lines of report from index at on are the lines of block.
+void expect_block(const std::vector<std::string>& report, int at, const std::vector<std::string>& block) {
+  ASSERT_GE(at, 0);
+  ASSERT_LE(at + block.size(), report.size());
+  for (std::size_t k = 0; k < block.size(); ++k) EXPECT_EQ(report[at + k], block[k]) << "line " << at + k + 1;
+}
+
+// The second case of the two-case deck, page by page: banner, echo, pattern
+// report and the heads of both tables, with every label, unit text and
+// column as the report lays them out. The values were worked out with the
+// single-precision script named at the top; rows 1, 2, 5, 6 and 24 of the
+// tables check every column of the burn (waste gas, produced and injected
+// water are all at work with WAR 1).
+TEST(Deck, SecondCaseLineByLine) {
+  DeckRun run(read_deck("insitu/two_cases.dat"));
+  ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+  const std::vector<std::string> pages = {
+      "1",
+      "  ******************************************",
+      "  *                                        *",
+      "  *      VARENTHAL                         *",
+      "  *  PELK                                  *",
+      "  *        (PELK - RELEASE 1.4.0)          *",
+      "  *           ( APRIL ,1985 )              *",
+      "  ******************************************",
+      "",
+      " HEAVY OIL PILOT, PROPERTIES FROM CORRELATIONS                                   ",
+      "",
+      "",
+      "  CASE CONTROLS",
+      "  -------------",
+      "   RECOVERY PREDICTION METHOD ..........       0  IRES  ",
+      "   PATTERN CONTROL .....................       0  IPAT  ",
+      "   PRINT CONTROL .......................       1  IWRIT ",
+      "   ECONOMIC ANALYSIS CONTROL ...........       0  IECON ",
+      "",
+      "  FORMATION PROPERITIES",
+      "  ---------------------",
+      "   FORMATION DEPTH .....................    1000.0  FEET",
+      "   INITIAL PRESSURE ....................     500.0  PSIA",
+      "   INITIAL TEMPERATURE .................     100.0  DEG.F   ",
+      "   FORMATION NET THICKNESS (PAY) .......      20.0  FEET    ",
+      "   BURN ZONE THICKNESS (PAY) ...........      20.0  FEET    ",
+      "   FORMATION PERMEABILITY ..............     500.0  MD  ",
+      "   FORMATION POROSITY ..................    0.3000  FRACTION",
+      "",
+      "  INITIAL CONDITIONS",
+      "  ------------------",
+      "   INITIAL OIL SATURATION ..............    0.6000  FRACTION",
+      "   INITIAL GAS SATURATION ..............    0.0000  FRACTION",
+      "   INITIAL WATER SATURATION ............    0.4000  FRACTION",
+      "   OIL GRAVITY .........................     20.00  DEG.API ",
+      "   DEAD OIL VISCOSITY ..................     53.82  CP  ",
+      "   OIL FORMATION VOLUME FACTOR .........    1.0625  RB/STB  ",
+      "   WATER FORMATION VOLUME FACTOR .......    1.0047  RB/STB  ",
+      "",
+      "   TOTAL DEVELOPED AREA ................    100.00  ACRES   ",
+      "   NO. OF PRODUCING WELLS ..............     10.00  WELLSP  ",
+      "   TOTAL INITIAL OIL IN PLACE/BURN ZONE.       2.6  MM.STB  ",
+      "   INITIAL PORE VOLUME/BURN ZONE .......       4.7  MM.RES.B",
+      "   NO. BURN ZONES ......................       1.0",
+      "1",
+      "  PATTERN REPORT",
+      "  --------------",
+      "   INJECTION PRESSURE ................     637.1  PSIA    ",
+      "   AIR INJECTION RATE ................     432.2  MSCF/D  ",
+      "   AIR REQUIREMENT ...................    0.2264  MSCF/FT3",
+      "   AIR / FUEL RATIO ..................      70.0  MSCF/STB",
+      "   WATER / AIR RATIO .................       1.0  STB/MSCF",
+      "   MAXIMUM VOLUME SWEPT ..............    0.4000  FRACTN",
+      "   DISCHARGE PRESSURE ................     765.4  PSIA    ",
+      "   COMPRESSOR HORSEPOWER .............     109.4  HP      ",
+      "   INITIAL OIL IN PLACE/BURN ZONE ....     525.7  MSTB    ",
+      "   PATTERN AREA ......................     20.00  ACRES ",
+      "   OIL RECOVERY ......................    0.3279  FRACTN",
+      "",
+      "",
+      "                         COMBUSTION PATTERN RECOVERY REPORT (FOR ONE BURN ZONE)",
+      "                         ------------------------------------------------------",
+      "       TIME  OIL RATE  CUM OIL  CUM WASTE CUM WATER  CUM AIR   CUM WATER  CUM RATIO  FRAC PAT   OIL RECV           ",
+      "      YEARS    STB/D  PROD,MSTB GAS,MMSCF PROD,MSTB INJ,MMSCF   INJ,MSTB   AIR/OIL  VOL BURNED  FRACTION           ",
+      "      -----  -------- --------- --------- --------- ---------  ---------  ---------  --------   --------           ",
+  };
+  const int second_echo = find_line(run.report, "          INPUT DECK ECHO", 2);
+  ASSERT_GT(second_echo, 0);
+  const int banner = second_echo + 10;  // heading, rule and 8 cards
+  expect_block(run.report, banner, pages);
+
+  const int recovery = banner + static_cast<int>(pages.size()) - 1;  // its last heading line
+  const struct {
+    int I;
+    const char* recovery;
+    const char* production;
+  } rows[] = {
+      {1, "   1   0.00      0.0        0.         0.        0.       0.         0.      0.00     0.0000     0.0000",
+       "   1    0.00      0.0       0.0        0.0       0.0      0.0        0.0     0.0000"},
+      {2, "   2   0.25     35.7        3.         9.       10.      10.         5.      3.03     0.0025     0.0062",
+       "   2    0.25     35.7      97.3      113.1     108.1     54.0        3.3     0.0062"},
+      {5, "   5   1.00     77.8       21.        89.      103.      99.        49.      4.69     0.0250     0.0400",
+       "   5    1.00     77.8     389.0      452.5     432.2    216.1       21.0     0.0400"},
+      {6, "   6   1.50     69.5       34.       160.      186.     178.        89.      5.27     0.0450     0.0641",
+       "   6    1.50     69.5     389.0      452.5     432.2    216.1       33.7     0.0641"},
+      {24, "  24  10.50     28.6      172.      1439.     1674.    1598.       799.      9.27     0.4053     0.3279",
+       "  24   10.50     28.6     389.0      452.5     432.2    216.1      172.4     0.3279"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(run.report[recovery + r.I], r.recovery) << "recovery row " << r.I;
+  // The production table starts a new page after the 24 recovery rows.
+  const int production = recovery + 25;
+  expect_block(run.report, production,
+               {"1", "               PATTERN PRODUCTION/INJECTION REPORT (FOR ONE BURN ZONE)",
+                "               -------------------------------------------------------", "",
+                "        TIME    OIL    WASTE GAS  WATER PROD  AIR INJ  WAT INJ   CUM OIL   RECOVERY   ",
+                "       YEARS   STB/D     MSCF/D     STB/D     MSCF/D    STB/D      MBBL    FRACTION   ",
+                "       -----  -------  ---------  ---------  --------  -------  ---------  --------   "});
+  for (const auto& r : rows) EXPECT_EQ(run.report[production + 6 + r.I], r.production) << "production row " << r.I;
+  // 24 production rows, then the last page of the run.
+  ASSERT_EQ(static_cast<int>(run.report.size()), production + 6 + 24 + 2);
+  EXPECT_EQ(run.report.back(), "1");
+}
+
+// A burn that never reaches its maximum volume swept fills all 200 rows; a
+// burn whose fuel outweighs its oil shows negative oil; with IWRIT 0 the
+// production table follows the pattern report on its page. Values from the
+// single-precision script.
+TEST(Deck, TableRowsAtTheirLimits) {
+  DeckRun run(read_deck("insitu/report_rows.dat"));
+  ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+
+  // Case 1: negative IRES and IPAT echo as 0; QAIRIN 10 MSCF/D against
+  // EVMAX 1 burns 7.5 % of the pattern in 98.5 years.
+  EXPECT_EQ(value_of(run.report, "RECOVERY PREDICTION METHOD ..........", 1, 8), "0");
+  EXPECT_EQ(value_of(run.report, "PATTERN CONTROL .....................", 1, 8), "0");
+  EXPECT_EQ(value_of(run.report, PINJ, 1), "545.0");  // of the 1303 MSCF/D design rate for EVMAX 1
+  EXPECT_EQ(value_of(run.report, QAIR, 1), "10.0");
+  EXPECT_EQ(value_of(run.report, PD, 1), "654.0");
+  EXPECT_EQ(value_of(run.report, HP, 1), "2.4");
+  EXPECT_EQ(value_of(run.report, RECOV, 1), "0.1010");
+  const std::string recovery_rule =
+      "      -----  -------- --------- --------- --------- ---------  ---------  ---------  --------   --------           ";
+  const std::string production_rule =
+      "       -----  -------  ---------  ---------  --------  -------  ---------  --------   ";
+  int rec = find_line(run.report, recovery_rule);
+  ASSERT_GT(rec, 0);
+  EXPECT_EQ(run.report[rec + 2], "   2   0.25      1.6        0.         0.        0.       0.         0.      1.57     0.0000     0.0003");
+  EXPECT_EQ(run.report[rec + 199], " 199  98.00      1.2       56.       322.       28.     357.         0.      6.35     0.0750     0.1005");
+  EXPECT_EQ(run.report[rec + 200], " 200  98.50      1.2       56.       324.       28.     358.         0.      6.36     0.0753     0.1010");
+  EXPECT_EQ(run.report[rec + 201], "1");
+  int prod = find_line(run.report, production_rule, rec);
+  ASSERT_EQ(prod, rec + 207);
+  EXPECT_EQ(run.report[prod + 2], "   2    0.25      1.6       2.3        0.2       2.5      0.0        0.1     0.0003");
+  EXPECT_EQ(run.report[prod + 200], " 200   98.50      1.2       9.0        0.8      10.0      0.0       56.4     0.1010");
+  EXPECT_EQ(run.report[prod + 201], "1");
+
+  // Case 2: 20000 MSCF/D into 5000 cp oil at 20 % saturation burns more
+  // fuel than the oil it moves: negative oil in every row, air/oil 0.
+  EXPECT_EQ(value_of(run.report, OIP, 2), "62.1");
+  EXPECT_EQ(value_of(run.report, AR, 2), "0.4700");
+  EXPECT_EQ(value_of(run.report, PD, 2), "1735.8");
+  EXPECT_EQ(value_of(run.report, HP, 2), "6213.3");
+  EXPECT_EQ(value_of(run.report, RECOV, 2), "-0.3691");
+  rec = find_line(run.report, recovery_rule, prod);
+  ASSERT_GT(rec, 0);
+  expect_block(run.report, rec + 1,
+               {"   1   0.00      0.0        0.         0.        0.       0.         0.      0.00     0.0000     0.0000",
+                "   2   0.25    -28.3       -3.       420.       28.     457.         0.      0.00     0.1115    -0.0416",
+                "   3   0.50    -81.5      -10.      1260.       83.    1370.         0.      0.00     0.3345    -0.1614",
+                "   4   0.75   -141.2      -23.      2520.      166.    2739.         0.      0.00     0.6690    -0.3691",
+                "1"});
+  prod = find_line(run.report, production_rule, rec);
+  ASSERT_EQ(prod, rec + 11);
+  expect_block(run.report, prod + 1,
+               {"   1    0.00      0.0       0.0        0.0       0.0      0.0        0.0     0.0000",
+                "   2    0.25    -28.3    4599.9      303.1    5000.0      0.0       -2.6    -0.0416",
+                "   3    0.50    -81.5    9199.8      606.3   10000.0      0.0      -10.0    -0.1614",
+                "   4    0.75   -141.2   13799.7      909.4   15000.0      0.0      -22.9    -0.3691",
+                "1"});
+
+  // Case 3, the same burn with IWRIT 0: no recovery table and no new page.
+  EXPECT_EQ(count_of(run.report, "COMBUSTION PATTERN RECOVERY REPORT (FOR ONE BURN ZONE)"), 2);
+  const int last = find_line(run.report, "   OIL RECOVERY ......................   -0.3691  FRACTN", prod);
+  ASSERT_GT(last, 0);
+  expect_block(run.report, last + 1,
+               {"", "", "               PATTERN PRODUCTION/INJECTION REPORT (FOR ONE BURN ZONE)",
+                "               -------------------------------------------------------", ""});
+  EXPECT_EQ(run.report[last + 12], "   4    0.75   -141.2   13799.7      909.4   15000.0      0.0      -22.9    -0.3691");
+  EXPECT_EQ(run.report[last + 13], "1");
+  EXPECT_EQ(static_cast<int>(run.report.size()), last + 14);
+}
+
 TEST(Deck, EachCaseStartsItsEchoOnANewPageCountingFromOne) {
   DeckRun run(read_deck("insitu/two_cases.dat"));
   int first = find_line(run.report, "          INPUT DECK ECHO");
@@ -182,6 +371,42 @@ TEST(Deck, AllZeroReservoirGetsEveryMessageAndStillItsReport) {
   EXPECT_EQ(value_of(run.report, OIP, 2), "558.6");
   EXPECT_EQ(value_of(run.report, RECOV, 2), "0.3375");
   EXPECT_EQ(count_of(run.report, "PREDICTION RUN TERMINATED"), 1);
+}
+
+TEST(Deck, RejectedCaseShowsTheLastComputedDesign) {
+  // The second case lacks its depth: its pattern report shows its own card
+  // values of WAR and EVMAX and, for what only a computed case sets, the
+  // first case's design and burn. The third case has no "END " card: it is
+  // echoed and not computed.
+  DeckRun run(read_deck("insitu/rejected_after_computed.dat"));
+  ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+  EXPECT_EQ(run.result.out, PROMPT_INPUT + "\n" + PROMPT_OUTPUT + "\nNORMAL STOP\n");
+  EXPECT_EQ(count_of(run.report, "   ***** PREDICTION RUN TERMINATED, IERR=       4"), 1);
+  const struct {
+    const std::string& label;
+    const char* first;
+    const char* second;
+  } rows[] = {
+      {PINJ, "518.5", "518.5"},  {QAIR, "521.3", "521.3"},     {AR, "0.2730", "0.2730"},
+      {AF, "70.0", "70.0"},      {WAR, "0.0", "-1.0"},         {EVMAX, "0.4000", "0.3000"},
+      {PD, "623.6", "623.6"},    {HP, "125.4", "125.4"},       {OIP, "558.6", "558.6"},
+      {PATAREA, "20.00", "20.00"}, {RECOV, "0.3375", "0.0000"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(value_of(run.report, r.label, 1), r.first) << r.label;
+    EXPECT_EQ(value_of(run.report, r.label, 2), r.second) << r.label;
+  }
+  // IWRIT 1: the recovery table of the rejected case has no rows.
+  const int rule = find_line(
+      run.report,
+      "      -----  -------- --------- --------- --------- ---------  ---------  ---------  --------   --------           ");
+  ASSERT_GT(rule, 0);
+  EXPECT_EQ(run.report[rule + 1], "1");
+
+  EXPECT_EQ(count_of(run.report, "INPUT DECK ECHO"), 3);
+  EXPECT_EQ(count_of(run.report, "  PATTERN REPORT"), 2);
+  EXPECT_EQ(run.report[run.report.size() - 2].substr(0, 23), "    7  100 10 0 0 0 0  ");
+  EXPECT_EQ(run.report.back(), "1");
 }
 
 TEST(Deck, EmptyDeckGivesOnlyTheLastPage) {
