@@ -1,13 +1,13 @@
-// Path intersection and shock placement of the one-dimensional displacement.
+// The intersection of two tabulated curves.
 //
 // DISP1D intersects the fast and the slow composition path with CROSS (CO2
-// concentration as abscissa, oil concentration as ordinate) and replaces
-// the multi-valued parts of the combined path by shocks with SHOCK.
+// concentration as abscissa, oil concentration as ordinate) to join them
+// into the combined path.
 #pragma once
 
 #include <cstdint>  // std::int32_t
 
-#include "co2flood/blocks.h"
+#include "co2flood/blocks.h"  // CNTRL
 #include "runtime/array.h"
 #include "runtime/units.h"
 
@@ -24,15 +24,5 @@ void CROSS(std::int32_t& IERR, std::int32_t N1, std::int32_t N2, std::int32_t& J
            std::int32_t& JS, rt::View<const double> X1, rt::View<const double> Y1,
            rt::View<const double> X2, rt::View<const double> Y2, double& XX, double& Y1X,
            double& Y2X, const CNTRL& cntrl, rt::Units& units);
-
-// Places the shocks on the combined path of paths (points 1..NPTS, the
-// intersection at JF): the first shock from the initial state by the chord
-// rule among points 1..JF, ending at MS with velocity VSH (MS = 1, VSH = 0
-// when there is none, also for a velocity that is not finite and positive),
-// the absorption of later points faster than it, and a second shock just
-// behind the intersection when the velocities rise again there. Rewrites
-// DVF, DTC, F2F and F3F. Shock tables print at IOUT 9, location blocks at 8.
-void SHOCK(std::int32_t JF, std::int32_t NPTS, std::int32_t& MS, double& VSH, PATHS& paths,
-           const CNTRL& cntrl, rt::Units& units);
 
 }  // namespace co2flood

@@ -8,6 +8,7 @@
 
 #include "co2flood/cpath.h"
 #include "co2flood/cross.h"
+#include "co2flood/shock.h"
 #include "co2flood/tabint.h"
 
 namespace co2flood {

@@ -6,9 +6,10 @@
 // velocities rise again. A chord over an exactly zero difference of oil
 // concentrations has no slope: its point gets slope 0 and a difference of
 // 1, so that it ends neither search.
+#include "co2flood/shock.h"
+
 #include <cmath>
 
-#include "co2flood/cross.h"
 #include "co2flood/tabint.h"
 
 namespace co2flood {

@@ -3,7 +3,7 @@
 // from an independent script of the chord and lookup rules; the chord
 // slopes were checked by hand (for instance (0.90 - 0.80) / (0.68 - 0.60) =
 // 1.25 for the first shock of the usual path).
-#include "co2flood/cross.h"
+#include "co2flood/shock.h"
 
 #include <gtest/gtest.h>
 
