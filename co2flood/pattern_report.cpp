@@ -146,11 +146,11 @@ void print_layer_pages(const RESDAT& resdat, const LAYNUM& laynum, const Pattern
   }
   units.put(P, SWEEP_BLOCK, pv.AMOBI, pv.AMOBR, pv.AMRAT, pv.EBT);
   if (resdat.IRES == 2) {
-    units.put(P, PATTERN_BLOCK_2D, disp.HFAC, disp.EFAC, resdat.YK, resdat.AREA,
-              disp.PVOL, disp.OHCPV, disp.IHCPV);
+    units.put(P, PATTERN_BLOCK_2D, disp.HFAC, disp.EFAC, resdat.YK, resdat.AREA, disp.PVOL,
+              disp.OHCPV, disp.IHCPV);
   } else if (resdat.IRES == 3) {
-    units.put(P, PATTERN_BLOCK_3D, disp.HFAC, disp.EFAC, disp.DGRAV, disp.FACT,
-              resdat.YK, resdat.AREA, disp.PVOL, disp.OHCPV, disp.IHCPV);
+    units.put(P, PATTERN_BLOCK_3D, disp.HFAC, disp.EFAC, disp.DGRAV, disp.FACT, resdat.YK,
+              resdat.AREA, disp.PVOL, disp.OHCPV, disp.IHCPV);
   }
   units.put(P, OIL_BLOCK, summary.OOIP / 1000, summary.IOIP / 1000, summary.NP / 1000,
             summary.RECOOP, summary.RECIOP, summary.CI / 1000, summary.CP / 1000, summary.GROSS,

@@ -18,15 +18,15 @@ namespace co2flood {
 // The layer's summary values, formed from the profile still in STB and MCF.
 // A ratio whose divisor is not above 0 is 0.
 struct LayerSummary {
-  double NP = 0;     // oil produced, STB
-  double CI = 0;     // CO2 injected, MCF
-  double CP = 0;     // CO2 produced, MCF
-  double RECOOP = 0; // recovery of the original oil in place, fraction
-  double RECIOP = 0; // recovery of the oil in place at the start of the CO2 flood, fraction
-  double GROSS = 0;  // gross CO2/oil ratio, MCF/STB
-  double NET = 0;    // net CO2/oil ratio, MCF/STB
-  double OOIP = 0;   // original oil in place, STB
-  double IOIP = 0;   // oil in place at the start of the CO2 flood, STB
+  double NP = 0;      // oil produced, STB
+  double CI = 0;      // CO2 injected, MCF
+  double CP = 0;      // CO2 produced, MCF
+  double RECOOP = 0;  // recovery of the original oil in place, fraction
+  double RECIOP = 0;  // recovery of the oil in place at the start of the CO2 flood, fraction
+  double GROSS = 0;   // gross CO2/oil ratio, MCF/STB
+  double NET = 0;     // net CO2/oil ratio, MCF/STB
+  double OOIP = 0;    // original oil in place, STB
+  double IOIP = 0;    // oil in place at the start of the CO2 flood, STB
 };
 
 // The summary of the layer at its last time point NPROF.

@@ -79,9 +79,11 @@ std::vector<InjectionRow> injection_rows(const Lines& report, const std::string&
   return out;
 }
 
-const std::string PRODUCTION_2D = "                                                   2D PATTERN PRODUCTION SUMMARY";
+const std::string PRODUCTION_2D =
+    "                                                   2D PATTERN PRODUCTION SUMMARY";
 const std::string INJECTION_2D = "                              2D PATTERN INJECTION SUMMARY";
-const std::string PRODUCTION_3D = "                                                   3D PATTERN PRODUCTION SUMMARY";
+const std::string PRODUCTION_3D =
+    "                                                   3D PATTERN PRODUCTION SUMMARY";
 const std::string INJECTION_3D = "                              3D PATTERN INJECTION SUMMARY";
 const std::string ITERATION = "            AREAL SWEEP ITERATION SUMMARY";
 constexpr double DT = 0.5;  // the deck's time step, years
@@ -144,7 +146,8 @@ TEST(PatternDeck, EveryRowKeepsTheBalances) {
     const double days = k == 1 ? p.TIME * 365 : DT * 365;
     const double slack = k == 1 ? 0.005 * 365 / 1000 : 0.0;  // per unit of rate
     auto expect_step = [&](double now, double before, double step, double rate, const char* what) {
-      EXPECT_NEAR(now - before, step, 0.01 + slack * rate + 0.05 * days / 1000) << what << " " << at;
+      EXPECT_NEAR(now - before, step, 0.01 + slack * rate + 0.05 * days / 1000)
+          << what << " " << at;
     };
     expect_step(p.CUMOIL, b.CUMOIL, days * (b.QOIL + p.QOIL) / 2 / 1000, p.QOIL, "oil");
     expect_step(p.CUMWAT, b.CUMWAT, days * (b.QWAT + p.QWAT) / 2 / 1000, p.QWAT, "water");
@@ -152,9 +155,12 @@ TEST(PatternDeck, EveryRowKeepsTheBalances) {
     expect_step(p.CUMCO2, b.CUMCO2, days * (b.QCO2 + p.QCO2) / 2 / 1000, p.QCO2, "CO2");
     expect_step(q.CUMWIN, c.CUMWIN, days * q.QWATIN / 1000, q.QWATIN, "water injected");
     expect_step(q.CUMCIN, c.CUMCIN, days * q.QCO2IN / 1000, q.QCO2IN, "CO2 injected");
-    for (auto [now, before] : {std::pair{p.CUMOIL, b.CUMOIL}, {p.CUMWAT, b.CUMWAT},
-                               {p.CUMGAS, b.CUMGAS}, {p.CUMCO2, b.CUMCO2},
-                               {q.CUMWIN, c.CUMWIN}, {q.CUMCIN, c.CUMCIN}}) {
+    for (auto [now, before] : {std::pair{p.CUMOIL, b.CUMOIL},
+                               {p.CUMWAT, b.CUMWAT},
+                               {p.CUMGAS, b.CUMGAS},
+                               {p.CUMCO2, b.CUMCO2},
+                               {q.CUMWIN, c.CUMWIN},
+                               {q.CUMCIN, c.CUMCIN}}) {
       EXPECT_GE(now, before) << at;
     }
     // CO2 goes in until the slug is in at the row before.
@@ -184,7 +190,8 @@ TEST(PatternDeck, PrintLevelsChooseThePages) {
     bool iterations;
   };
   Lines rows_at_4;
-  for (const Level& level : {Level{3, false, false}, Level{4, true, false}, Level{10, true, true}}) {
+  for (const Level& level :
+       {Level{3, false, false}, Level{4, true, false}, Level{10, true, true}}) {
     TempDir dir;
     const auto run = run_co2flood(dir, deck_with("2 " + std::to_string(level.IOUT) + " 0 0"));
     ASSERT_EQ(run.result.exit_code, 0) << run.result.err;

@@ -44,7 +44,9 @@ std::vector<double> numbers_of(const std::string& line) {
 }
 
 // The value field of a labelled line: the 10 columns after column 40.
-double value_of(const std::string& line) { return std::strtod(line.substr(40, 10).c_str(), nullptr); }
+double value_of(const std::string& line) {
+  return std::strtod(line.substr(40, 10).c_str(), nullptr);
+}
 
 // The table rows that follow the heading whose title line contains `title`
 // (after its rule, a blank line, three caption lines and a blank line): every
@@ -110,7 +112,8 @@ TEST_F(LayerRun, Level4PrintsTheSingleLayerPages) {
 
 TEST_F(LayerRun, ProductionRowsFollowTheTableHeading) {
   const Lines lines = run(4);
-  const int head = find_line(lines, "2D PATTERN PRODUCTION SUMMARY", find_line(lines, "NET  CO2") + 1);
+  const int head =
+      find_line(lines, "2D PATTERN PRODUCTION SUMMARY", find_line(lines, "NET  CO2") + 1);
   ASSERT_GT(head, 0);
   EXPECT_EQ(lines[head - 1], "1");
   const int N = f->driver.NPROF;
@@ -197,7 +200,8 @@ TEST_F(LayerRun, LayersAfterTheFirstAreHeadedByTheirNumber) {
 TEST_F(LayerRun, LargeRatiosPrintInExponentForm) {
   f->paths.F2F(1) = 0.0001;  // 0.042 STB/D of oil against 500 STB/D of water
   const Lines lines = run(4);
-  const int head = find_line(lines, "2D PATTERN PRODUCTION SUMMARY", find_line(lines, "NET  CO2") + 1);
+  const int head =
+      find_line(lines, "2D PATTERN PRODUCTION SUMMARY", find_line(lines, "NET  CO2") + 1);
   const std::string& row1 = lines[head + 7];
   EXPECT_NE(row1.find("  0.12E+05  0.50E+00   "), std::string::npos) << row1;
   EXPECT_GT(f->ratprf.WOR(1), 9999.99);

@@ -146,18 +146,20 @@ TEST_F(LayerRun, EveryPointKeepsTheVolumeBalances) {
   for (int I = 2; I <= N; ++I) {
     const std::string at = "point " + std::to_string(I);
     if (I >= 3) {
-      expect_close(p.QOIL(I) * r.BO + p.QWAT(I) * r.BW + p.QCO2(I) * r.BCO2, r.QINJ, "voidage " + at);
+      expect_close(p.QOIL(I) * r.BO + p.QWAT(I) * r.BW + p.QCO2(I) * r.BCO2, r.QINJ,
+                   "voidage " + at);
       expect_close(q.TIMEYR(I) - q.TIMEYR(I - 1), r.DT, "time step " + at);
       const double DTY = q.TIMEYR(I) - q.TIMEYR(I - 1);
-      expect_close(q.CUMOIL(I) - q.CUMOIL(I - 1), DTY * (p.QOIL(I - 1) + p.QOIL(I)) * 365 / 2 / 1000,
-                   "oil trapezoid " + at);
-      expect_close(q.CUMWAT(I) - q.CUMWAT(I - 1), DTY * (p.QWAT(I - 1) + p.QWAT(I)) * 365 / 2 / 1000,
-                   "water trapezoid " + at);
-      expect_close(q.CUMGAS(I) - q.CUMGAS(I - 1), DTY * (p.QGAS(I - 1) + p.QGAS(I)) * 365 / 2 / 1000,
-                   "gas trapezoid " + at);
-      expect_close(q.CUMCO2(I) - q.CUMCO2(I - 1), DTY * (p.QCO2(I - 1) + p.QCO2(I)) * 365 / 2 / 1000,
-                   "CO2 trapezoid " + at);
-      expect_close(q.CUMCIN(I) - q.CUMCIN(I - 1), DTY * q.QCO2IN(I) * 365 / 1000, "CO2 injected " + at);
+      expect_close(q.CUMOIL(I) - q.CUMOIL(I - 1),
+                   DTY * (p.QOIL(I - 1) + p.QOIL(I)) * 365 / 2 / 1000, "oil trapezoid " + at);
+      expect_close(q.CUMWAT(I) - q.CUMWAT(I - 1),
+                   DTY * (p.QWAT(I - 1) + p.QWAT(I)) * 365 / 2 / 1000, "water trapezoid " + at);
+      expect_close(q.CUMGAS(I) - q.CUMGAS(I - 1),
+                   DTY * (p.QGAS(I - 1) + p.QGAS(I)) * 365 / 2 / 1000, "gas trapezoid " + at);
+      expect_close(q.CUMCO2(I) - q.CUMCO2(I - 1),
+                   DTY * (p.QCO2(I - 1) + p.QCO2(I)) * 365 / 2 / 1000, "CO2 trapezoid " + at);
+      expect_close(q.CUMCIN(I) - q.CUMCIN(I - 1), DTY * q.QCO2IN(I) * 365 / 1000,
+                   "CO2 injected " + at);
       expect_close(q.CUMWIN(I) - q.CUMWIN(I - 1), DTY * q.QWATIN(I) * 365 / 1000,
                    "water injected " + at);
       // CO2 goes in while the slug is not yet in at the point before.
@@ -167,7 +169,8 @@ TEST_F(LayerRun, EveryPointKeepsTheVolumeBalances) {
     expect_close(q.QWATIN(I) * r.BW + q.QCO2IN(I) * r.BCO2, r.QINJ, "injection " + at);
     expect_close(p.HCPVT(I), p.HCPVC(I) + p.HCPVW(I), "HCPV sum " + at);
     expect_close(p.HCPVT(I) * (1 - r.SWC), q.TDIM(I), "HCPV and pore volumes " + at);
-    for (double v : {q.CUMOIL(I), q.CUMWAT(I), q.CUMGAS(I), q.CUMCO2(I), q.CUMCIN(I), q.CUMWIN(I)}) {
+    for (double v :
+         {q.CUMOIL(I), q.CUMWAT(I), q.CUMGAS(I), q.CUMCO2(I), q.CUMCIN(I), q.CUMWIN(I)}) {
       EXPECT_GE(v, 0.0) << at;
     }
     EXPECT_GE(q.CUMOIL(I), q.CUMOIL(I - 1)) << at;
@@ -211,9 +214,10 @@ std::vector<double> dump_profiles(const Flood& f) {
   std::vector<double> out;
   const auto& q = f.profil;
   const auto& p = f.ratprf;
-  for (const auto* a : {&q.CUMOIL, &q.CUMWAT, &q.CUMCO2, &q.CUMGAS, &q.CUMCIN, &q.CUMWIN, &q.TIMEYR,
-                        &q.QCO2IN, &q.QWATIN, &q.TDIM, &p.TYR1D, &p.QOIL, &p.QWAT, &p.GOR, &p.WOR,
-                        &p.HCPVT, &p.HCPVC, &p.HCPVW, &p.RECI, &p.RECO, &p.QGAS, &p.QCO2}) {
+  for (const auto* a :
+       {&q.CUMOIL, &q.CUMWAT, &q.CUMCO2, &q.CUMGAS, &q.CUMCIN, &q.CUMWIN, &q.TIMEYR, &q.QCO2IN,
+        &q.QWATIN, &q.TDIM,   &p.TYR1D,  &p.QOIL,   &p.QWAT,   &p.GOR,    &p.WOR,    &p.HCPVT,
+        &p.HCPVC,  &p.HCPVW,  &p.RECI,   &p.RECO,   &p.QGAS,   &p.QCO2}) {
     for (int i = 1; i <= 1000; ++i) out.push_back((*a)(i));
   }
   for (const auto* a : {&f.alllay.TLAY, &f.alllay.QOLAY, &f.alllay.QWLAY, &f.alllay.QGLAY,
