@@ -9,6 +9,7 @@
 
 #include "co2flood/disp1d.h"
 #include "co2flood/laymul.h"
+#include "co2flood/pattern.h"
 #include "co2flood/rdres.h"
 #include "runtime/deck_copy.h"
 #include "runtime/xfr.h"
@@ -154,8 +155,10 @@ void run_layers(Flood& f) {
     if (d.IERR != 0) return;
     // A one-dimensional case goes on to the economics with its first layer.
     if (f.resdat.IRES <= 1) return;
-    // With IRES 2 or 3 the layer's pattern prediction and reports follow once
-    // they are calculated; until then the case ends with its first layer.
+    // The layer's pattern prediction and its pages. The further layers
+    // follow once their initial state is calculated; until then the case
+    // ends with its first layer.
+    run_pattern_layer(f, d.layer);
     return;
   }
 }
