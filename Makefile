@@ -20,7 +20,7 @@ run: all
 test: test-plain test-sanitize
 
 test-plain:
-	cmake -S . -B $(CHECK) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(CHECK) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(CHECK) -j $(JOBS)
 	cd $(CHECK) && ctest --output-on-failure -j $(JOBS)
 

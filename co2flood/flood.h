@@ -19,8 +19,6 @@ namespace co2flood {
 struct DriverState {
   rt::Text<64> PLTNAM;     // file names as typed; the plot file name once asked
   bool plot_named = false; // the plot file prompt has been answered (the name may be anything)
-  rt::Card CARD;           // the deck card being copied
-  std::int32_t NCARD = 0;  // number of the card within the case
   std::int32_t IERR = 0;   // error flag of the layer calculation; 0 at the start of a case
   std::int32_t NPROF = 0;  // number of valid points of the current time series
   // The case's values as RDRES left them, saved before the layer loop.
@@ -62,6 +60,12 @@ struct Flood {
   DriverState driver;
   RdresValues rdres;
 };
+
+// Clears what a case starts from: LAYNUM, the path arrays (all but the oil
+// fractional flows of the slow path, F2S, which are kept with the two point
+// counts), the time and rate profiles, IOUT, the whole of PHASE and IERR.
+// Everything else is set again by RDRES.
+void clear_case(Flood& flood);
 
 // The run: prompts for the deck and the report, works through the deck case
 // by case and stops the program (it does not return).

@@ -6,7 +6,8 @@
 // index, so a test finds it where it happens.
 #pragma once
 
-#include <cstdint>  // std::int64_t
+#include <cstdint>      // std::int64_t
+#include <type_traits>  // std::is_const_v
 
 namespace rt {
 
@@ -30,6 +31,12 @@ class View {
   View from(int i) const {
     if (i < 1 || i > count_ + 1) fail_index(name_, i, 1, count_ + 1);
     return View(first_ + (i - 1), count_ - (i - 1), name_);
+  }
+  // The same window, read-only.
+  operator View<const T>() const
+    requires(!std::is_const_v<T>)
+  {
+    return View<const T>(first_, count_, name_);
   }
   int size() const { return count_; }
   T* data() const { return first_; }

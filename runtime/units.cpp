@@ -24,7 +24,12 @@ Device device_of(std::string_view name) {
   return Device::None;
 }
 
-std::string in_quotes(std::string_view name) { return "'" + std::string(name) + "'"; }
+std::string in_quotes(std::string_view name) {
+  std::string quoted(1, '\'');
+  quoted.append(name);
+  quoted += '\'';
+  return quoted;
+}
 
 // One line of stream without its line end, or nothing at its end.
 std::optional<std::string> read_line(std::FILE* stream) {

@@ -1,0 +1,184 @@
+// FLOOD: the run driver of co2flood and its case loop.
+//
+// The deck is copied to the scratch unit a case at a time, with its echo;
+// each case is then read back, checked and calculated. The layer loop works
+// on the case's values layer by layer and puts the case's own values back
+// when the case ends, however it ends, so that an empty item of the next
+// case never picks up a layer's value.
+#include "co2flood/flood.h"
+
+#include "co2flood/laymul.h"
+#include "co2flood/rdres.h"
+#include "runtime/deck_copy.h"
+#include "runtime/xfr.h"
+
+namespace co2flood {
+
+namespace {
+
+constexpr int PROMPTS = 3;  // console unit of the prompts
+constexpr int ANSWERS = 4;  // console unit of the answers
+constexpr int DECK = 5;     // the input deck
+constexpr int XFR = 15;     // the plot file, then CO2.XFR
+
+void start_run(Flood& f) {
+  rt::Units& units = f.units;
+  DriverState& d = f.driver;
+  units.open_console(PROMPTS);
+  units.open_console(ANSWERS);
+  units.open_scratch(f.cntrl.ICARD);
+  units.put(PROMPTS, "(A)", "PLEASE ENTER THE INPUT FILE NAME : ");
+  d.PLTNAM = rt::Text<64>(units.read_answer(ANSWERS));
+  units.open_old(DECK, d.PLTNAM.trimmed());
+  units.put(PROMPTS, "(A)", "PLEASE ENTER THE OUTPUT FILE NAME : ");
+  d.PLTNAM = rt::Text<64>(units.read_answer(ANSWERS));
+  units.open_new(f.cntrl.IPRNT, d.PLTNAM.trimmed());
+  d.PLTNAM = rt::Text<64>("...");
+  d.plot_named = false;
+  f.resdat.NCASE = 0;
+}
+
+[[noreturn]] void end_run(Flood& f) {
+  rt::Units& units = f.units;
+  units.put(f.cntrl.IPRNT, "('1')");
+  if (f.resdat.IECON >= 2) units.close(XFR);
+  units.close(f.cntrl.ICARD);
+  units.close(f.cntrl.IPRNT);
+  units.close(DECK);
+  units.close(ANSWERS);
+  units.close(PROMPTS);
+  units.stop("NORMAL STOP", 0);
+}
+
+}  // namespace
+
+void clear_case(Flood& f) {
+  f.laynum.LAYNUM = 0;
+  PATHS& p = f.paths;
+  for (auto* a : {&p.C2S, &p.C3S, &p.S2S, &p.DVS, &p.F3S, &p.C2F, &p.C3F, &p.S2F, &p.DVF, &p.F2F,
+                  &p.F3F, &p.C1F, &p.F1F, &p.S1F, &p.DTC, &p.DTS, &p.C2BAR, &p.C3BAR}) {
+    a->fill(0.0);
+  }
+  RATPRF& r = f.ratprf;
+  for (auto* a : {&r.TYR1D, &r.QOIL, &r.QWAT, &r.GOR, &r.WOR, &r.HCPVT, &r.HCPVC, &r.HCPVW,
+                  &r.RECI, &r.RECO, &r.QGAS, &r.QCO2}) {
+    a->fill(0.0);
+  }
+  PROFIL& q = f.profil;
+  for (auto* a : {&q.CUMOIL, &q.CUMWAT, &q.CUMCO2, &q.CUMGAS, &q.CUMCIN, &q.CUMWIN, &q.TIMEYR,
+                  &q.QCO2IN, &q.QWATIN, &q.TDIM}) {
+    a->fill(0.0);
+  }
+  f.cntrl.IOUT = 0;
+  f.phase.S.fill(0.0);
+  f.phase.C.fill(0.0);
+  f.phase.KVAL.fill(0.0);
+  f.driver.IERR = 0;
+}
+
+namespace {
+
+// The plot file prompt of the first case with IECON = 2 that passes its
+// checks: the plot file is created empty, CO2.XFR is created and gets the
+// plot file's name as its first record.
+void open_plot_files(Flood& f) {
+  rt::Units& units = f.units;
+  DriverState& d = f.driver;
+  units.put(PROMPTS, "(A)", "PLEASE ENTER A NAME FOR THE PLOT OUTPUT FILE");
+  d.PLTNAM = rt::Text<64>(units.read_answer(ANSWERS));
+  d.plot_named = true;
+  units.open_new(XFR, d.PLTNAM.trimmed());
+  units.close(XFR);
+  units.open_xfr_new(XFR, "CO2.XFR");
+  rt::RecordBuilder record;
+  record.put_text(d.PLTNAM.view(), 64);
+  units.write_xfr(XFR, record.bytes());
+}
+
+void save_case_values(Flood& f) {
+  const RESDAT& r = f.resdat;
+  DriverState& d = f.driver;
+  d.VDP0 = r.VDP;
+  d.QINJ0 = r.QINJ;
+  d.SLUG0 = r.SLUG;
+  d.PERM0 = r.PERM;
+  d.HCPVM0 = r.HCPVMX;
+  d.H0 = r.H;
+  d.RS0 = r.RS;
+  d.YK0 = r.YK;
+  d.NTMAX = 0;
+}
+
+// The case's own values again, whatever the layer loop left.
+void restore_case_values(Flood& f) {
+  RESDAT& r = f.resdat;
+  const DriverState& d = f.driver;
+  r.H = d.H0;
+  r.PERM = d.PERM0;
+  r.QINJ = d.QINJ0;
+  r.SLUG = d.SLUG0;
+  r.HCPVMX = d.HCPVM0;
+  r.RS = d.RS0;
+  r.YK = d.YK0;
+}
+
+// The values of layer L out of the case's: thickness, permeability, rate,
+// slug and maximum HCPV scaled by the layer's multipliers.
+void set_layer_values(Flood& f, std::int32_t layers) {
+  RESDAT& r = f.resdat;
+  const DriverState& d = f.driver;
+  const std::int32_t L = d.L;
+  f.laynum.LAYNUM = L;
+  r.VDP = d.VDP0 > 0 ? d.VDP0 : d.VDPLY(L);
+  r.QINJ = d.RATEM(L) * d.QINJ0;
+  r.PERM = d.PERML(L);
+  r.HCPVMX = d.PVM(L) * d.HCPVM0;
+  r.H = d.H0 / layers;
+  r.SLUG = d.PVM(L) * d.SLUG0;
+  // The pattern prediction of the previous layer left RS in MSCF/STB.
+  if (L > 1) r.RS = 1000 * r.RS;
+}
+
+// The layer loop over the layers the case had when the loop started.
+void run_layers(Flood& f) {
+  DriverState& d = f.driver;
+  const std::int32_t layers = f.resdat.LAYERS;
+  for (d.L = 1; d.L <= layers; ++d.L) {
+    set_layer_values(f, layers);
+    // Each layer goes on with its initial state (two or more layers), its
+    // one-dimensional displacement, which may abandon the case, and, with
+    // IRES 2 or 3, its pattern prediction and reports. Until the
+    // displacement is calculated the case ends with its first layer set.
+    return;
+  }
+}
+
+void run_case(Flood& f) {
+  clear_case(f);
+  RDRES(f.resdat, f.cntrl, f.rescon, f.phase, f.rdres, f.pvttab, f.units);
+  if (f.cntrl.ICHK != 0) return;
+  if (f.resdat.IECON == 2 && !f.driver.plot_named) open_plot_files(f);
+
+  DriverState& d = f.driver;
+  save_case_values(f);
+  LAYMUL(d.PERM0, f.resdat.VDPL, f.resdat.LAYERS, d.RATEM, d.PVM, d.PERML, d.VDPLY, f.cntrl,
+         f.units);
+  run_layers(f);
+  // The all-layer totals (more than one layer) and the economics (IECON not
+  // 0) follow the layer loop once they are calculated.
+  restore_case_values(f);
+}
+
+}  // namespace
+
+void FLOOD(Flood& f) {
+  start_run(f);
+  for (;;) {
+    f.units.rewind(f.cntrl.ICARD);
+    f.resdat.NCASE = f.resdat.NCASE + 1;
+    if (!rt::copy_case(f.units, DECK, f.cntrl.ICARD, f.cntrl.IPRNT)) end_run(f);
+    run_case(f);
+  }
+}
+
+}  // namespace co2flood

@@ -1,0 +1,21 @@
+// The water-saturation searches on the relative permeability curves that
+// set a displacement's injected and initial compositions.
+//
+// Used by the reservoir deck reader for a single-layer case and by the layer
+// set-up for each layer of a layered case; each passes its own first step.
+#pragma once
+
+#include "co2flood/blocks.h"
+
+namespace co2flood {
+
+// The water saturation at which water and CO2 flow in the injected ratio
+// WAG (WAG = 1 / RATIO with the CO2 viscosity MU(3)), searched from SW = SWC
+// with the first step DSW; after 5000 rounds the last saturation is taken.
+double search_injected_saturation(const RESDAT& resdat, double DSW);
+
+// The water saturation at which the oil fractional flow is FOINIT (oil
+// viscosity MU(2)), searched the same way.
+double search_initial_saturation(const RESDAT& resdat, double FOINIT, double DSW);
+
+}  // namespace co2flood

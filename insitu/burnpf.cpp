@@ -1,0 +1,159 @@
+// Burn performance of one pattern and one burn zone against time: the
+// compressor, the oil in place and the recovery constants, then the time
+// loop that fills PERFTB until the burned fraction reaches EVMAX.
+#include <cmath>
+#include <string_view>
+
+#include "insitu/perfrm.h"
+
+namespace insitu {
+
+void PERFTB::clear() {
+  for (Table* t : {&CUMOIL, &CUMGAS, &CUMWAT, &FUEL, &CUMAIR, &CUMWIN, &CUMINJ, &AIROIL, &QO, &QGAS, &QWAT, &QAINJ,
+                   &QWINJ, &TIMEYR, &FBURN, &RECOV})
+    t->fill(0.0f);
+}
+
+namespace {
+
+// Drops the case's burn results after its rejection line: no table rows,
+// and no value without a finite meaning left for the report.
+void reject_case(CASCTL& ctl, RESPAT& res, PERFTB& tab) {
+  ctl.IERR = 1;
+  ctl.NT = 0;
+  tab.clear();
+  res.PD = 0.0f;
+  res.HP = 0.0f;
+  res.OIP = 0.0f;
+  if (!std::isfinite(res.QAIR)) res.QAIR = 0.0f;
+  if (!std::isfinite(res.PATAREA)) res.PATAREA = 0.0f;
+  if (!std::isfinite(res.NPAT)) res.NPAT = 0.0f;
+}
+
+// The text of the first check that the design values fail before the time
+// loop, or nothing when they pass.
+std::string_view check_design(const RESPAT& res, float E, float G) {
+  if (!std::isfinite(res.QAIR)) return "***** AIR INJECTION RATE NOT FINITE *****";
+  if (!std::isfinite(res.PD)) return "***** DISCHARGE PRESSURE NOT FINITE *****";
+  if (!std::isfinite(res.HP)) return "***** COMPRESSOR HORSEPOWER NOT FINITE *****";
+  if (res.PHI >= 1.0f) return "***** POROSITY NOT BELOW 1 *****";
+  if (!(E > 0.0f)) return "***** RECOVERY CONSTANT E NOT POSITIVE *****";
+  if (!std::isfinite(G)) return "***** RECOVERY CONSTANT G NOT FINITE *****";
+  if (!std::isfinite(res.OIP)) return "***** PATTERN OIL IN PLACE NOT FINITE *****";
+  if (res.OIP == 0.0f) return "***** NO OIL IN PLACE IN THE PATTERN *****";
+  if (!(res.AR > 0.0f)) return "***** AIR REQUIREMENT NOT POSITIVE *****";
+  return {};
+}
+
+// The name of the first table whose row i is not finite, or nothing.
+std::string_view check_row(const PERFTB& tab, int i) {
+  // One row per table, in the order of the block, with the name the
+  // rejection line gives it.
+  const struct {
+    const Table& table;
+    const char* name;
+  } tables[] = {
+      {tab.CUMOIL, "CUMULATIVE OIL"},         {tab.CUMGAS, "CUMULATIVE WASTE GAS"},
+      {tab.CUMWAT, "CUMULATIVE WATER"},       {tab.FUEL, "FUEL BURNED"},
+      {tab.CUMAIR, "CUMULATIVE AIR"},         {tab.CUMWIN, "CUMULATIVE WATER INJECTED"},
+      {tab.CUMINJ, "CUMULATIVE INJECTION"},   {tab.AIROIL, "AIR/OIL RATIO"},
+      {tab.QO, "OIL RATE"},                   {tab.QGAS, "WASTE GAS RATE"},
+      {tab.QWAT, "WATER PRODUCTION RATE"},    {tab.QAINJ, "AIR INJECTION RATE"},
+      {tab.QWINJ, "WATER INJECTION RATE"},    {tab.TIMEYR, "TIME"},
+      {tab.FBURN, "FRACTION BURNED"},         {tab.RECOV, "OIL RECOVERY"},
+  };
+  for (const auto& t : tables)
+    if (!std::isfinite(t.table(i))) return t.name;
+  return {};
+}
+
+}  // namespace
+
+void BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
+  res.PD = 1.2f * std::sqrt(res.QAIR * res.QAIR * (res.DEPTH + 1500.0f) * 1.81E-6f + res.PINJ * res.PINJ);
+  res.HP = 48.13f * (res.QAIR / 1000.0f) * std::pow(res.PD, 0.25f);
+
+  // Constants of the recovery correlation.
+  float E = 2.196f / std::pow(res.VISO, 0.25f) + 0.427f * res.SOI - 0.00135f * res.H;
+  float G = 0.95f / ((res.PATAREA * res.H * 7758.0f / res.BO) * (1.0f - res.PHI));
+
+  res.OIP = res.PHI * res.SOI * res.PATAREA * res.H * 7758.0f / res.BO / 1000.0f;
+
+  res.AR = 0.2f + 0.073f * std::log10(res.VISO) - 0.1f * res.WAR;
+  res.AF = 70.0f;
+
+  if (std::string_view fault = check_design(res, E, G); !fault.empty()) {
+    units.put(ctl.IPRNT, "(5X,A)", fault);
+    reject_case(ctl, res, tab);
+    return;
+  }
+
+  // Values of the previous row, from which the rates of a step are formed.
+  float air0 = 0.0f;  // cumulative air injected, MMSCF
+  float win0 = 0.0f;  // cumulative water injected, MSTB
+  float oil0 = 0.0f;  // cumulative oil produced, MSTB
+  float gas0 = 0.0f;  // cumulative waste gas, MMSCF
+  float wat0 = 0.0f;  // cumulative water produced, MSTB
+
+  ctl.NT = MAXROW;
+  for (int I = 2; I <= MAXROW; ++I) {
+    float dt = 0.5f;  // step length, years
+    if (tab.TIMEYR(I - 1) < 1.0f) dt = 0.25f;
+    tab.TIMEYR(I) = tab.TIMEYR(I - 1) + dt;
+
+    float qa = res.QAIR;  // air rate of the step, MSCF/D (a linear ramp over the first year)
+    if (tab.TIMEYR(I) < 1.0f) qa = tab.TIMEYR(I) * res.QAIR;
+
+    tab.CUMAIR(I) = tab.CUMAIR(I - 1) + qa * dt * 365.25f / 1000.0f;
+    // Water is injected half the days of the year.
+    tab.CUMWIN(I) = tab.CUMWIN(I - 1) + res.WAR * qa * dt * 182.625f / 1000.0f;
+    tab.CUMINJ(I) = tab.CUMAIR(I) + tab.CUMWIN(I);
+    tab.FUEL(I) = tab.CUMAIR(I) / res.AF;
+
+    float fb = tab.CUMAIR(I) * 1000.0f / res.AR / (res.H * res.PATAREA * 43560.0f);  // fraction burned
+    float dvb = (tab.CUMAIR(I) - tab.CUMAIR(I - 1)) * 1000.0f / res.AR / 43560.0f;  // burned in the step, acre-ft
+
+    // No floor: early in the burn the fuel can exceed the oil term.
+    tab.CUMOIL(I) = 0.64f * res.OIP * std::atan(0.581f * std::pow(tab.CUMINJ(I) * E * G * 1000.0f, 0.82f)) -
+                    tab.FUEL(I);
+    // 339.6825 = 0.93 x 365.25 days.
+    tab.CUMGAS(I) = tab.CUMGAS(I - 1) +
+                    (qa * dt * 339.6825f - (1.0f - 0.2f * res.WAR) * res.PINJ * res.PHI * dvb * 1.93f) / 1000.0f;
+    if (tab.CUMGAS(I) < 0.0f) tab.CUMGAS(I) = 0.0f;
+    // The produced water carries the injected water at the full rate.
+    tab.CUMWAT(I) = tab.CUMWAT(I - 1) + ((1.0f - (0.2f * res.WAR + res.SOI)) * res.PHI * dvb * 7758.0f / res.BW +
+                                         res.WAR * qa * dt * 365.25f) /
+                                            1000.0f;
+    if (tab.CUMWAT(I) < 0.0f) tab.CUMWAT(I) = 0.0f;
+
+    tab.QAINJ(I) = (tab.CUMAIR(I) - air0) * 1000.0f / (dt * 365.25f);
+    tab.QWINJ(I) = (tab.CUMWIN(I) - win0) * 1000.0f / (dt * 365.25f);
+    tab.QO(I) = (tab.CUMOIL(I) - oil0) * 1000.0f / (dt * 365.25f);
+    tab.QGAS(I) = (tab.CUMGAS(I) - gas0) * 1000.0f / (dt * 365.25f);
+    tab.QWAT(I) = (tab.CUMWAT(I) - wat0) * 1000.0f / (dt * 365.25f);
+
+    tab.RECOV(I) = tab.CUMOIL(I) / res.OIP;
+    tab.AIROIL(I) = 0.0f;
+    if (tab.CUMOIL(I) > 0.0f) tab.AIROIL(I) = tab.CUMAIR(I) / tab.CUMOIL(I);
+    tab.FBURN(I) = fb;
+
+    if (std::string_view name = check_row(tab, I); !name.empty()) {
+      units.put(ctl.IPRNT, "(5X,'***** ',A,' NOT FINITE AT TIME STEP',I4,' *****')", name, I);
+      reject_case(ctl, res, tab);
+      return;
+    }
+
+    air0 = tab.CUMAIR(I);
+    win0 = tab.CUMWIN(I);
+    oil0 = tab.CUMOIL(I);
+    gas0 = tab.CUMGAS(I);
+    wat0 = tab.CUMWAT(I);
+
+    if (fb >= res.EVMAX) {
+      ctl.NT = I;
+      break;
+    }
+  }
+}
+
+}  // namespace insitu

@@ -1,0 +1,99 @@
+// The run driver of insitu and its case loop.
+#include "insitu/combst.h"
+
+#include "insitu/patrpt.h"
+#include "insitu/perfrm.h"
+#include "insitu/rdcase.h"
+#include "runtime/banner.h"
+#include "runtime/deck_copy.h"
+
+namespace insitu {
+
+namespace {
+
+// Units of the run.
+constexpr int PROMPT = 3;   // console, prompts
+constexpr int ANSWER = 4;   // console, answers
+constexpr int DECK = 5;     // the input deck
+constexpr int REPORT = 6;   // the report
+constexpr int SCRATCH = 7;  // the scratch copy of the case
+constexpr int PLOT = 15;    // the plot file
+
+// insitu's banner box, 42 characters a line.
+constexpr rt::BannerBox BOX = {
+    "******************************************",
+    "*                                        *",
+    "*      VARENTHAL                         *",
+    "*  PELK                                  *",
+    "*        (PELK - RELEASE 1.4.0)          *",
+    "*           ( APRIL ,1985 )              *",
+    "******************************************",
+};
+
+}  // namespace
+
+void BANNER(rt::Units& units, const CASCTL& ctl, const rt::Card& TITLE) {
+  rt::write_banner(units, ctl.IPRNT, BOX, TITLE);
+}
+
+void reset_case(Insitu& run) {
+  run.casctl.NT = 0;
+  run.casctl.IERR = 0;
+  run.perftb.clear();
+  // The economic blocks are cleared here, in this order, when they are part
+  // of the run: ANNCSH whole; ECOPAR from OILPRL through PATINI (TITLE lies
+  // in that range; the scalars at its head, RELOIL, SECOIL and PATZON keep
+  // their values); MEANYR whole.
+  run.ecopar.TITLE = rt::Card();
+  // RESPAT, OILPRP, NETPAY and the rest of CASCTL keep the previous case's
+  // values.
+}
+
+void COMBST(Insitu& run) {
+  rt::Units& units = run.units;
+  CASCTL& ctl = run.casctl;
+
+  units.open_console(PROMPT);
+  units.open_console(ANSWER);
+  units.open_scratch(SCRATCH);
+  units.put(PROMPT, "(A)", "PLEASE ENTER THE INPUT FILE NAME : ");
+  run.FILNAM = rt::Text<64>(units.read_answer(ANSWER));
+  units.open_old(DECK, run.FILNAM.trimmed());
+  units.put(PROMPT, "(A)", "PLEASE ENTER THE OUTPUT FILE NAME : ");
+  run.FILNAM = rt::Text<64>(units.read_answer(ANSWER));
+  units.open_new(REPORT, run.FILNAM.trimmed());
+  run.FILNAM = rt::Text<64>("...");
+  ctl.ICARD = SCRATCH;
+  ctl.IPRNT = REPORT;
+  ctl.IPLT = PLOT;
+
+  // A case whose "END " card comes first runs the case before it again: the
+  // scratch copy still holds that case.
+  while (rt::copy_case(units, DECK, ctl.ICARD, ctl.IPRNT)) {
+    reset_case(run);
+    std::optional<rt::Card> title = units.read_card(ctl.ICARD);
+    if (!title) break;
+    run.ecopar.TITLE = *title;
+    BANNER(units, ctl, run.ecopar.TITLE);
+
+    RDCASE(units, ctl, run.respat, run.oilprp, run.netpay, run.FILNAM, run.PLTASK);
+    if (ctl.IERR <= 0) PERFRM(units, ctl, run.respat, run.perftb);
+    PATRPT(units, ctl, run.respat, run.perftb);
+    if (ctl.IECON <= 0) continue;
+    // The economics (and, with IECON = 2, the plots) of the case come here;
+    // they also run for a case whose input was rejected (NT = 0).
+  }
+
+  units.put(ctl.IPRNT, "('1')");
+  // Only the last case's control decides; a plot file left open is closed
+  // with every other unit at the stop.
+  if (ctl.IECON == 2) units.close(PLOT);
+  units.close(DECK);
+  units.close(REPORT);
+  units.close(SCRATCH);
+  units.close(ANSWER);
+  units.close(PROMPT);
+  units.stop("NORMAL STOP", 0);
+}
+
+}  // namespace insitu

@@ -1,0 +1,54 @@
+// Pattern design: number and area of the patterns, water/air ratio,
+// maximum volume swept, design air rate and injection pressure; and the
+// performance driver that runs it before the burn performance.
+#include <cmath>
+
+#include "insitu/perfrm.h"
+
+namespace insitu {
+
+void PATDES(float& WELLS, float& AREA, float& H, float& PERM, float& VISO, float& PI, float& EVMAX,
+            float& QAIR, float& PINJ, float& PATAREA, float& NPAT, float& WAR) {
+  NPAT = WELLS / 2.0f;
+  PATAREA = AREA / NPAT;
+
+  // Thin or small developments get fewer, larger patterns.
+  float V = PATAREA * H;  // pattern volume of one burn zone, acre-ft
+  if (V < 200.0f) V = 200.0f;
+  PATAREA = V / H;
+  if (!(V > 200.0f)) NPAT = AREA / PATAREA;
+
+  if (WAR < 0.0f) {
+    WAR = 0.0f;
+    if (PERM >= 100.0f && VISO >= 10.0f) WAR = 1.0f;
+  }
+
+  float AR = 0.2f + 0.073f * std::log10(VISO) - 0.1f * WAR;  // air requirement, MSCF per ft3 burned
+
+  if (EVMAX <= 0.0f) {
+    EVMAX = 0.4f;
+    if (PATAREA < 20.0f) EVMAX = 0.5f;
+    if (PATAREA < 5.0f) EVMAX = 0.6f;
+  }
+
+  // Burns EVMAX of the pattern volume in 10 years.
+  QAIR = EVMAX * V * AR * 43560.0f / 365.0f / 10.0f;
+
+  float arg = PI * PI + QAIR * std::log(626.0f * std::sqrt(PATAREA)) /
+                            (2.2f * std::pow(10.0f, -5.0f - WAR) * PERM * H);  // PINJ^2, psia^2
+  if (!std::isfinite(arg) || arg < 0.0f) {
+    PINJ = PI + 200.0f;
+    return;
+  }
+  PINJ = std::sqrt(arg);
+  if (!std::isfinite(PINJ) || PINJ < PI) PINJ = PI + 200.0f;
+}
+
+void PERFRM(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
+  PATDES(res.WELLS, res.AREA, res.H, res.PERM, res.VISO, res.PI, res.EVMAX, res.QAIR, res.PINJ, res.PATAREA,
+         res.NPAT, res.WAR);
+  if (res.QAIRIN > 0.0f) res.QAIR = res.QAIRIN;
+  BURNPF(units, ctl, res, tab);
+}
+
+}  // namespace insitu

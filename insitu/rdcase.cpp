@@ -1,0 +1,40 @@
+// The case input: control card, plot file prompt and reservoir cards.
+#include "insitu/rdcase.h"
+
+#include "runtime/cards.h"
+
+namespace insitu {
+
+void RDCASE(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay, rt::Text<64>& FILNAM,
+            bool& PLTASK) {
+  rt::read_items(units.cards(ctl.ICARD), ctl.IRES, ctl.IPAT, ctl.IWRIT, ctl.IECON);
+  if (ctl.IRES < 0) ctl.IRES = 0;
+  if (ctl.IPAT < 0) ctl.IPAT = 0;
+
+  // The plot file collects the plots of every case of the run: it is named
+  // and created once, whatever name the operator gives.
+  if (ctl.IECON == 2 && !PLTASK) {
+    PLTASK = true;
+    units.put(3, "(A)", "PLEASE ENTER THE NAME FOR THE PLOT OUTPUT FILE");
+    FILNAM = rt::Text<64>(units.read_answer(4));
+    units.open_new(ctl.IPLT, FILNAM.trimmed());
+  }
+
+  rt::read_items(units.cards(ctl.ICARD), res.DEPTH, res.PI, res.TI);
+  rt::read_items(units.cards(ctl.ICARD), res.H, res.PERM, res.PHI);
+  rt::read_items(units.cards(ctl.ICARD), res.SOI, res.SGI, res.SWI);
+  rt::read_items(units.cards(ctl.ICARD), oil.API, res.VISO, res.BO, res.BW);
+  rt::read_items(units.cards(ctl.ICARD), res.AREA, res.WELLS, res.QAIRIN, res.WAR, res.EVMAX, res.HBZMAX);
+
+  CHKIN(units, ctl, res, oil, pay);
+  ECHOIN(units, ctl, res, oil, pay);
+
+  if (ctl.IERR > 0) {
+    units.put(ctl.IPRNT,
+              "('0','   ***** REQUIRED INPUT PARAMETER(S) NOT FOUND',/,'   ***** PREDICTION RUN TERMINATED, IERR=',I8)",
+              ctl.IERR);
+    ctl.IERR = 1;
+  }
+}
+
+}  // namespace insitu

@@ -1,0 +1,28 @@
+// Writing a character-plot page to a unit: title, page rows, form feed.
+#include "plotlib/prplot.h"
+
+#include <string_view>
+#include <vector>
+
+namespace plotlib {
+
+void PRPLOT(rt::Units& units, std::int32_t MAXPT, std::int32_t IUNIT, std::int32_t NPT,
+            std::int32_t NFRAME, std::int32_t NCURV, std::int32_t NROW,
+            rt::View<const rt::Text<35>> XLAB, rt::View<const rt::Text<35>> YLAB,
+            rt::View<const std::int32_t> MASK, const rt::Card& TITLE, rt::View<const char> SYM,
+            rt::View<const float> P) {
+  PlotPage PAGE("PAGE");
+  draw_plot_page(PAGE, MAXPT, NPT, NFRAME, NCURV, NROW, XLAB, YLAB, MASK, SYM, P);
+  units.put(IUNIT, "(20A4)", TITLE);
+  std::vector<rt::Item> row_items;  // the 132 characters of one row, one A1 item each
+  for (int row = 1; row <= PAGE_ROWS; ++row) {
+    row_items.clear();
+    for (int column = 1; column <= PAGE_COLUMNS; ++column) {
+      rt::add_items(row_items, std::string_view(&PAGE(column, row), 1));
+    }
+    units.put_items(IUNIT, "(132A1)", row_items);
+  }
+  units.put(IUNIT, "(A4)", "\f   ");
+}
+
+}  // namespace plotlib
