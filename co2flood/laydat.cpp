@@ -1,45 +1,18 @@
 // LAYDAT: the compositions and saturations a layer starts from, and the
 // layer's data page.
 //
-// The two saturation searches step along the relative permeability curves
-// from SWC with a twentieth of the mobile range, reversing and shortening
-// the step to three quarters whenever the error changes sign.
+// The two saturation searches start from SWC with a first step of a
+// twentieth of the mobile saturation range.
 #include "co2flood/laydat.h"
 
-#include <cmath>
 #include <string>
 
 #include "co2flood/flash.h"
-#include "co2flood/relprm.h"
+#include "co2flood/saturation_search.h"
 
 namespace co2flood {
 
 namespace {
-
-constexpr int MAX_PASSES = 5000;
-
-struct Flow {
-  double RATIO = 0, KRO = 0, KRW = 0, FW = 0, DFW = 0;
-};
-
-// The water saturation where error(flow) is within 1E-6 of 0, MUNW being
-// the viscosity of the phase that flows with water.
-template <class Error>
-double search_saturation(const RESDAT& r, double MUNW, Error error) {
-  double SW = r.SWC;
-  double DS = (1 - r.SWC - r.SORW) / 20;  // step of the search
-  for (int pass = 1; pass <= MAX_PASSES; ++pass) {
-    Flow f;
-    RELPRM(SW, r.EXPO, r.EXPW, r.KROMAX, r.KRWMAX, r.SORW, r.SWC, MUNW, r.MU(1), f.RATIO, f.KRO,
-           f.KRW, f.FW, f.DFW);
-    const double SERR = error(f);
-    if (std::fabs(SERR) < 1E-6f) break;
-    const bool same_sign = (SERR > 0 && DS > 0) || (SERR < 0 && DS < 0);
-    if (!same_sign) DS = -0.75f * DS;
-    SW = SW + DS;
-  }
-  return SW;
-}
 
 // One labelled line of the page: 3X, the 37-character label, the value in
 // field and the unit text.
@@ -101,18 +74,15 @@ void LAYDAT(RESDAT& resdat, const RESCON& rescon, PHASE& phase, const LAYNUM& la
   RESDAT& r = resdat;
   r.YK = rescon.YKCARD;
 
-  const double SWINJ = search_saturation(r, r.MU(3), [&](const Flow& f) {
-    return r.WAG - 1 / f.RATIO;
-  });
+  const double DS = (1 - r.SWC - r.SORW) / 20;  // first step of both searches
+  const double SWINJ = search_injected_saturation(r, DS);
   const double K1 = phase.KVAL(1);
   const double K3 = phase.KVAL(3);
   r.C3INJ = (K3 * (1 - SWINJ) + SWINJ) * (1 - K1) / (K3 - K1);
   if (r.C3INJ <= 0) r.C3INJ = 1E-6f;
   r.C2INJ = 1E-6f;
 
-  const double SW = search_saturation(r, r.MU(2), [&](const Flow& f) {
-    return 1 - (rescon.FOINIT + f.FW);
-  });
+  const double SW = search_initial_saturation(r, rescon.FOINIT, DS);
   r.C2INIT = 1 - SW;
   r.C3INIT = 1E-6f;
   FLASH(r.C2INIT, r.C3INIT, phase, cntrl, units);
