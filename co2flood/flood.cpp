@@ -7,6 +7,7 @@
 // case never picks up a layer's value.
 #include "co2flood/flood.h"
 
+#include "co2flood/disp1d.h"
 #include "co2flood/laymul.h"
 #include "co2flood/rdres.h"
 #include "runtime/deck_copy.h"
@@ -145,10 +146,16 @@ void run_layers(Flood& f) {
   const std::int32_t layers = f.resdat.LAYERS;
   for (d.L = 1; d.L <= layers; ++d.L) {
     set_layer_values(f, layers);
-    // Each layer goes on with its initial state (two or more layers), its
-    // one-dimensional displacement, which may abandon the case, and, with
-    // IRES 2 or 3, its pattern prediction and reports. Until the
-    // displacement is calculated the case ends with its first layer set.
+    // The layer's initial state (two or more layers) comes before its
+    // displacement once it is calculated.
+    DISP1D(f.resdat, d.IERR, d.layer, f.paths, f.ratprf, f.phase, f.cntrl, f.units);
+    d.NPROF = d.layer.NPTS;
+    // Paths that cannot be combined abandon the case, without totals or economics.
+    if (d.IERR != 0) return;
+    // A one-dimensional case goes on to the economics with its first layer.
+    if (f.resdat.IRES <= 1) return;
+    // With IRES 2 or 3 the layer's pattern prediction and reports follow once
+    // they are calculated; until then the case ends with its first layer.
     return;
   }
 }

@@ -9,6 +9,7 @@
 #include <cstdint>  // std::int32_t
 
 #include "co2flood/blocks.h"
+#include "co2flood/disp1d.h"
 #include "runtime/array.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -32,6 +33,9 @@ struct DriverState {
   std::int32_t L = 0;                   // current layer
   rt::Array<std::int32_t, 5> NTL{"NTL"};  // time points of each layer's pattern series
   std::int32_t NTMAX = 0;                 // the largest NTL of the case
+  // What DISP1D gave for the last layer: the combined path's point count,
+  // the Koval factors, gravity number and factor, and the layer's volumes.
+  LayerDisplacement layer;
 };
 
 // Values of RDRES that keep their value from call to call.

@@ -1,0 +1,253 @@
+// CPATH: a composition path by the method of characteristics.
+//
+// Each step flashes the point and two neighbours displaced by EPSD in C2 and
+// in C3, forms the fractional-flow Jacobian by forward differences, takes
+// the larger (fast) or smaller (slow) eigenvalue as the point's velocity and
+// steps along its eigenvector by a fixed concentration increment. The
+// callers (the intersection, the shocks, the slug corrections) rely on this
+// exact rule and on its 200-point limit.
+#include "co2flood/cpath.h"
+
+#include <cmath>
+
+#include "co2flood/ffcomp.h"
+#include "co2flood/flash.h"
+
+namespace co2flood {
+
+namespace {
+
+constexpr std::int32_t MAX_STEPS = 1000000;  // steps after which the path terminates
+
+// The Koval K-factor of the layer from its heterogeneity and viscosity ratio.
+void compute_koval(const RESDAT& res, double& HFAC, double& EFAC, double& YK) {
+  const double VISRAT = res.MU(2) / res.MU(3);  // oil to CO2 viscosity ratio
+  HFAC = res.HKOV;
+  if (res.VDP > 0) HFAC = std::pow(10.0, res.VDP / std::pow(1 - res.VDP, 0.2f));
+  const double base = 0.22f * std::pow(VISRAT, 0.25) + (1.0 - 0.22f);
+  const double square = base * base;
+  EFAC = square * square;
+  YK = HFAC * EFAC;
+}
+
+// The gravity factor of a three-dimensional pattern multiplies YK.
+void apply_gravity(std::int32_t IRES, double DGRAV, double& FACT, double& YK) {
+  if (IRES < 3) return;
+  if (DGRAV > 0) {
+    FACT = 0.565f * std::log10(DGRAV) + 0.87f;
+    if (FACT < 1.0) FACT = 1.0;
+    YK = YK * FACT;
+  } else {
+    FACT = 1.0;
+  }
+}
+
+// The walk along one path: the current point, the values of the last point
+// that got a velocity, and the stored count.
+class Tracer {
+ public:
+  Tracer(std::int32_t IDIR, std::int32_t NPRINT, std::int32_t& NP, const RESDAT& res, double YK,
+         std::int32_t& IERR, PATHS& paths, PHASE& phase, const CNTRL& cntrl, rt::Units& units)
+      : IDIR_(IDIR), NPRINT_(NPRINT < 1 ? 1 : NPRINT), NP_(NP), res_(res), YK_(YK), IERR_(IERR),
+        paths_(paths), phase_(phase), cntrl_(cntrl), units_(units) {}
+
+  void run(double C2START, double C3START, double DELC);
+
+ private:
+  // FLASH of (c2, c3), then FFCOMP into (f2, f3); returns its flag.
+  std::int32_t flows_at(double c2, double c3, double& f2, double& f3);
+  // Step 6: the point is counted and printed; false when it is a 201st point.
+  bool store_point();
+  void end_path();   // the point left the square or is not mobile
+  void terminate();  // no distinct real eigenvalues, no room, no direction, no steps left
+  bool printing() const { return cntrl_.IOUT >= 10; }
+
+  const std::int32_t IDIR_;
+  const std::int32_t NPRINT_;
+  std::int32_t& NP_;
+  const RESDAT& res_;
+  const double YK_;
+  std::int32_t& IERR_;
+  PATHS& paths_;
+  PHASE& phase_;
+  const CNTRL& cntrl_;
+  rt::Units& units_;
+
+  std::int32_t I_ = 1;  // step number
+  double C2_ = 0, C3_ = 0;
+  double LAMBDA_ = 0;  // velocity of the last point that got one
+  double TIME_ = 0;    // its dimensionless time, 1 / LAMBDA (0 when LAMBDA is 0)
+  double F2_ = 0, F3_ = 0;  // oil and CO2 flows of the point
+  double RINC_ = 0;    // eigenvector ratio dC2/dC3 of the last step
+};
+
+std::int32_t Tracer::flows_at(double c2, double c3, double& f2, double& f3) {
+  FLASH(c2, c3, phase_, cntrl_, units_);
+  std::int32_t IFLAG = 0;
+  double SN1 = 0;  // normalised aqueous saturation
+  double SN2 = 0;  // normalised oleic saturation
+  FFCOMP(IFLAG, SN1, SN2, res_.KRWMAX, res_.KROMAX, res_.EXPW, res_.EXPO, res_.SWC, res_.SORW,
+         res_.MU, YK_, f2, f3, phase_);
+  return IFLAG;
+}
+
+bool Tracer::store_point() {
+  NP_ = NP_ + 1;
+  if (printing()) {
+    units_.put(cntrl_.IPRNT, "(1X,I6,6F11.4,F11.2,2F11.4)", NP_, C2_, C3_, phase_.C(2, 2),
+               phase_.C(3, 2), phase_.S(2), LAMBDA_, TIME_, F2_, F3_);
+  }
+  if (NP_ > PATHS::NMAX) {
+    NP_ = PATHS::NMAX;
+    return false;
+  }
+  const int n = NP_;
+  if (IDIR_ > 0) {
+    paths_.C2F(n) = C2_;
+    paths_.C3F(n) = C3_;
+    paths_.S2F(n) = phase_.S(2);
+    paths_.DVF(n) = LAMBDA_;
+    paths_.F2F(n) = F2_;
+    paths_.F3F(n) = F3_;
+    paths_.DTC(n) = TIME_;
+  } else {
+    paths_.C2S(n) = C2_;
+    paths_.C3S(n) = C3_;
+    paths_.S2S(n) = phase_.S(2);
+    paths_.DVS(n) = LAMBDA_;
+    paths_.F2S(n) = F2_;
+    paths_.F3S(n) = F3_;
+    paths_.DTS(n) = TIME_;
+  }
+  return true;
+}
+
+void Tracer::end_path() {
+  if (printing()) {
+    units_.put(cntrl_.IPRNT,
+               "('0','***** NORMAL PATH END *****                    ',/,7X,"
+               "'CURRENT OIL CONCENTRATION ...........',F10.4,'  FRACTN',/,7X,"
+               "'CURRENT CO2 CONCENTRATION ...........',F10.4,'  FRACTN')",
+               C2_, C3_);
+  }
+  if (C2_ < 0) C2_ = 0;
+  if (C3_ < 0) C3_ = 0;
+  if (C2_ > 1) C2_ = 1;
+  if (C3_ > 1) C3_ = 1;
+  // The clamped point carries the velocity and flows of the last point that
+  // had them (none, all 0, at the first step).
+  if (!store_point()) {
+    terminate();
+    return;
+  }
+  if (I_ == 1) {
+    units_.put(cntrl_.IPRNT, "('0','***** COMPOSITION PATH ENDS AT ITS FIRST POINT - CASE ABANDONED')");
+    IERR_ = 1;
+  }
+}
+
+void Tracer::terminate() {
+  if (!printing()) return;
+  units_.put(cntrl_.IPRNT,
+             "('0',/,/,1X,'***** NORMAL TERMINATION - C2 OR C3=0',/,7X,"
+             "'ITERATIONS TO THIS POINT ............',I8,2X,'  IT    ',/,7X,"
+             "'CURRENT OIL CONCENTRATION ...........',F10.4,'  FRACTN',/,7X,"
+             "'CURRENT CO2 CONCENTRATION ...........',F10.4,'  FRACTN',/,7X,"
+             "'INCREMENT RATIO .....................',1P,E12.3)",
+             I_, C2_, C3_, RINC_);
+}
+
+void Tracer::run(double C2START, double C3START, double DELC) {
+  const double EPSD = 1E-6f;  // perturbation of the forward differences
+  C2_ = C2START;
+  C3_ = C3START;
+  double DC = DELC;  // step of the stepped concentration
+  if (IDIR_ < 0) DC = IDIR_ * DELC / 2;
+
+  double F2A = 0, F3A = 0;  // flows at C2 + EPSD
+  double F2B = 0, F3B = 0;  // flows at C3 + EPSD
+  for (;;) {
+    if (C2_ > 1 || C2_ < 0 || C3_ > 1 || C3_ < 0) {
+      end_path();
+      return;
+    }
+    if (flows_at(C2_, C3_, F2_, F3_) != 0) {
+      end_path();
+      return;
+    }
+    flows_at(C2_ + EPSD, C3_, F2A, F3A);
+    const std::int32_t IFLAG = flows_at(C2_, C3_ + EPSD, F2B, F3B);
+    const double A11 = (F2A - F2_) / EPSD;
+    const double A12 = (F2B - F2_) / EPSD;
+    const double A21 = (F3A - F3_) / EPSD;
+    const double A22 = (F3B - F3_) / EPSD;
+
+    const double DISCR = (A22 - A11) * (A22 - A11) + 4 * A21 * A12;
+    if (!(DISCR > 0)) {
+      terminate();
+      return;
+    }
+    LAMBDA_ = (IDIR_ * std::sqrt(DISCR) + A22 + A11) / 2;
+    TIME_ = LAMBDA_ == 0 ? 0.0 : 1 / LAMBDA_;
+
+    if (I_ == 1 || I_ % NPRINT_ == 0) {
+      if (!store_point()) {
+        terminate();
+        return;
+      }
+    }
+    if (IFLAG != 0) return;
+
+    RINC_ = (LAMBDA_ - A22) / A21;
+    // A CO2 flow insensitive to the oil concentration leaves no direction.
+    if (!std::isfinite(RINC_)) {
+      terminate();
+      return;
+    }
+    if (RINC_ >= 1) {
+      C3_ = C3_ + DC / RINC_;
+      C2_ = C2_ + DC;
+    } else {
+      C3_ = C3_ + DC;
+      C2_ = C2_ + DC * RINC_;
+    }
+    I_ = I_ + 1;
+    if (I_ > MAX_STEPS) {
+      terminate();
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void CPATH(std::int32_t IDIR, std::int32_t IRES, std::int32_t NPRINT, std::int32_t& NP,
+           double DGRAV, double& FACT, double C2START, double C3START, double DELC,
+           const RESDAT& res, double& HFAC, double& EFAC, double& YK, std::int32_t& IERR,
+           PATHS& paths, PHASE& phase, const CNTRL& cntrl, rt::Units& units) {
+  NP = 0;
+  // The slow path of a layer reuses the K-factor its fast path fixed.
+  if (!(IDIR == -1 && YK > 0)) {
+    if (!(YK > 0)) compute_koval(res, HFAC, EFAC, YK);
+    apply_gravity(IRES, DGRAV, FACT, YK);
+  }
+  if (YK < 1.5) YK = 1.5;
+
+  if (cntrl.IOUT >= 10) {
+    units.put(cntrl.IPRNT, "('1')");
+    if (IDIR > 0) {
+      units.put(cntrl.IPRNT, "(/,/,20X,'RESULTS SUMMARY - FAST PATH',/,20X,27('-'))");
+    } else {
+      units.put(cntrl.IPRNT, "(/,/,20X,'RESULTS SUMMARY - SLOW PATH',/,20X,27('-'))");
+    }
+    units.put(cntrl.IPRNT,
+              "(7X,'    C2-OIL     C3-CO2     C(2,2)     C(3,2)    S(OLEIC)    DIM VEL    DIM "
+              "TIME     FOIL       FCO2            ',/,7X,'  ---------  ---------  ---------  "
+              "---------  ---------   ---------  ---------  ---------  ---------          ')");
+  }
+
+  Tracer tracer(IDIR, NPRINT, NP, res, YK, IERR, paths, phase, cntrl, units);
+  tracer.run(C2START, C3START, DELC);
+}
+
+}  // namespace co2flood

@@ -1,0 +1,38 @@
+// Path intersection and shock placement of the one-dimensional displacement.
+//
+// DISP1D intersects the fast and the slow composition path with CROSS (CO2
+// concentration as abscissa, oil concentration as ordinate) and replaces
+// the multi-valued parts of the combined path by shocks with SHOCK.
+#pragma once
+
+#include <cstdint>  // std::int32_t
+
+#include "co2flood/blocks.h"
+#include "runtime/array.h"
+#include "runtime/units.h"
+
+namespace co2flood {
+
+// Where curve 1 (X1, Y1, N1 points) and curve 2 (X2, Y2, N2 points) meet:
+// the zero of their difference, first over curve 1's abscissas that lie
+// within curve 2, then over curve 2's abscissas within curve 1. Gives the
+// abscissa XX, both curves' values Y1X, Y2X there and the bracket indices JF
+// on curve 1 and JS on curve 2. With no crossing (a curve without points
+// included) prints its message, sets IERR = 1 (never cleared here) and leaves
+// JF, JS, Y1X and Y2X as they were.
+void CROSS(std::int32_t& IERR, std::int32_t N1, std::int32_t N2, std::int32_t& JF,
+           std::int32_t& JS, rt::View<const double> X1, rt::View<const double> Y1,
+           rt::View<const double> X2, rt::View<const double> Y2, double& XX, double& Y1X,
+           double& Y2X, const CNTRL& cntrl, rt::Units& units);
+
+// Places the shocks on the combined path of paths (points 1..NPTS, the
+// intersection at JF): the first shock from the initial state by the chord
+// rule among points 1..JF, ending at MS with velocity VSH (MS = 1, VSH = 0
+// when there is none, also for a velocity that is not finite and positive),
+// the absorption of later points faster than it, and a second shock just
+// behind the intersection when the velocities rise again there. Rewrites
+// DVF, DTC, F2F and F3F. Shock tables print at IOUT 9, location blocks at 8.
+void SHOCK(std::int32_t JF, std::int32_t NPTS, std::int32_t& MS, double& VSH, PATHS& paths,
+           const CNTRL& cntrl, rt::Units& units);
+
+}  // namespace co2flood
