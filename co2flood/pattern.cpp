@@ -140,18 +140,6 @@ double fill_breakthrough_point(const RESDAT& r, const PATHS& paths, const Patter
   return TIMS;
 }
 
-// Step 5.6: the rate of growth of the sweep at TD2, 0 below 0.00001 and at
-// most 1 (a larger value comes only where TD2 + 0.001 crosses the 40-PV end
-// of the correlation; more than 1 would turn the rates negative).
-double find_sweep_growth(const SweepPass& pass, double AMRAT, std::int32_t KFLAG) {
-  double EAP = 0;  // areal sweep at TD2 + 0.001
-  ARSWP(KFLAG, pass.TD2 + 0.001f, AMRAT, EAP);
-  double FSTL = (EAP - pass.EA) / 0.001f;
-  if (FSTL < 0.00001f) FSTL = 0;
-  if (FSTL > 1) FSTL = 1;
-  return FSTL;
-}
-
 // Step 5 for time point I: rates, injection, cumulatives and recoveries.
 void fill_time_point(std::int32_t I, const RESDAT& r, const PATHS& paths, std::int32_t NPTS,
                      const PatternValues& pv, double STEP, double& TIMSP, const CNTRL& cntrl,
@@ -169,7 +157,9 @@ void fill_time_point(std::int32_t I, const RESDAT& r, const PATHS& paths, std::i
   p.QOIL(I) = ((1 - FSTL) * FOIL + FSTL * paths.F2F(1)) * r.QINJ / r.BO;
   p.QCO2(I) = ((1 - FSTL) * FSOL + FSTL * paths.F3F(1)) * r.QINJ / r.BCO2;
   const double FWAT = 1 - (FOIL + FSOL);
-  if (cntrl.IOUT >= 10) print_iteration_line(I, pass, q.TIMEYR(I), FSTL, FOIL, FSOL, FWAT, cntrl, units);
+  if (cntrl.IOUT >= 10) {
+    print_iteration_line(I, pass, q.TIMEYR(I), FSTL, FOIL, FSOL, FWAT, cntrl, units);
+  }
   p.QWAT(I) = ((1 - FSTL) * FWAT + FSTL * (1 - paths.F2F(1) - paths.F3F(1))) * r.QINJ / r.BW;
   p.QGAS(I) = p.QOIL(I) * r.RS;
   p.GOR(I) = 0;
@@ -275,7 +265,19 @@ SweepPass iterate_td1(const PATHS& paths, std::int32_t NPTS, double WAG, double 
   }
 }
 
-PatternValues run_pattern_layer(Flood& f, std::int32_t NPTS, const LayerFactors& factors) {
+// A value above 1 comes only where TD2 + 0.001 crosses the 40-PV end of the
+// correlation at an adverse mobility ratio.
+double find_sweep_growth(const SweepPass& pass, double AMRAT, std::int32_t KFLAG) {
+  double EAP = 0;  // areal sweep at TD2 + 0.001
+  ARSWP(KFLAG, pass.TD2 + 0.001f, AMRAT, EAP);
+  double FSTL = (EAP - pass.EA) / 0.001f;
+  if (FSTL < 0.00001f) FSTL = 0;
+  if (FSTL > 1) FSTL = 1;
+  return FSTL;
+}
+
+PatternValues run_pattern_layer(Flood& f, const LayerDisplacement& disp) {
+  const std::int32_t NPTS = disp.NPTS;
   RESDAT& r = f.resdat;
   const PATHS& paths = f.paths;
   PROFIL& q = f.profil;
@@ -291,7 +293,7 @@ PatternValues run_pattern_layer(Flood& f, std::int32_t NPTS, const LayerFactors&
   d.NPROF = run_time_loop(r, paths, NPTS, pv, TIMSP, f.cntrl, f.units, q, p);
 
   const LayerSummary summary = form_layer_summary(q, d.NPROF, pv);
-  if (f.cntrl.IOUT >= 4) print_layer_pages(r, f.laynum, pv, factors, summary, f.cntrl, f.units);
+  if (f.cntrl.IOUT >= 4) print_layer_pages(r, f.laynum, pv, disp, summary, f.cntrl, f.units);
   wrap_up_layer(d.NPROF, d.L, r.IRES, f.cntrl, f.units, q, p, f.alllay);
   if (d.NPROF > d.NTMAX) d.NTMAX = d.NPROF;
   d.NTL(d.L) = d.NPROF;

@@ -12,21 +12,10 @@
 #include <cstdint>  // std::int32_t
 
 #include "co2flood/blocks.h"
+#include "co2flood/disp1d.h"
 #include "co2flood/flood.h"
 
 namespace co2flood {
-
-// What the one-dimensional displacement of the layer returns and the
-// pattern pages print (the Koval K-factor is YK of RESDAT).
-struct LayerFactors {
-  double HFAC = 0;   // Koval "H" factor
-  double EFAC = 0;   // Koval "E" factor
-  double DGRAV = 0;  // dimensionless gravity number
-  double FACT = 0;   // Koval gravity factor
-  double PVOL = 0;   // pore volume of the layer, thousand bbl
-  double OHCPV = 0;  // original hydrocarbon pore volume, thousand RB
-  double IHCPV = 0;  // initial hydrocarbon pore volume, thousand RB
-};
 
 // The set-up values of the pattern prediction of one layer.
 struct PatternValues {
@@ -61,12 +50,17 @@ struct SweepPass {
 SweepPass iterate_td1(const PATHS& paths, std::int32_t NPTS, double WAG, double TIMS, double STEP,
                       double AMRAT, std::int32_t KFLAG);
 
-// The pattern prediction of layer f.driver.L from its combined path of NPTS
-// points: set-up, time loop (at most 200 points; it ends at the first point
-// from point 3 on with HCPVT at HCPVMX or more or a time beyond 50 years),
-// the layer pages (IOUT 4 or more; the iteration summary at IOUT 10 or
+// The rate of growth of the sweep at the accepted pass, (EA at TD2 + 0.001
+// less EA) / 0.001: 0 below 0.00001 (falling sweeps included) and at most 1,
+// so that blending the initial flows in never turns a rate negative.
+double find_sweep_growth(const SweepPass& pass, double AMRAT, std::int32_t KFLAG);
+
+// The pattern prediction of layer f.driver.L from its combined path of
+// disp.NPTS points (disp is what DISP1D returned for the layer): set-up,
+// time loop (at most 200 points; it ends at the first point from point 3 on
+// with HCPVT at HCPVMX or more or a time beyond 50 years), the layer pages (IOUT 4 or more; the iteration summary at IOUT 10 or
 // more) and the wrap-up. Leaves RS in MSCF/STB, f.driver.NPROF = the number
 // of time points, NTL(L) and NTMAX; returns the set-up values.
-PatternValues run_pattern_layer(Flood& f, std::int32_t NPTS, const LayerFactors& factors);
+PatternValues run_pattern_layer(Flood& f, const LayerDisplacement& disp);
 
 }  // namespace co2flood

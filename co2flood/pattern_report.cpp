@@ -136,7 +136,7 @@ void print_iteration_line(std::int32_t I, const SweepPass& pass, double TIMEYR, 
 }
 
 void print_layer_pages(const RESDAT& resdat, const LAYNUM& laynum, const PatternValues& pv,
-                       const LayerFactors& factors, const LayerSummary& summary,
+                       const LayerDisplacement& disp, const LayerSummary& summary,
                        const CNTRL& cntrl, rt::Units& units) {
   const int P = cntrl.IPRNT;
   if (resdat.LAYERS == 1) {
@@ -146,11 +146,11 @@ void print_layer_pages(const RESDAT& resdat, const LAYNUM& laynum, const Pattern
   }
   units.put(P, SWEEP_BLOCK, pv.AMOBI, pv.AMOBR, pv.AMRAT, pv.EBT);
   if (resdat.IRES == 2) {
-    units.put(P, PATTERN_BLOCK_2D, factors.HFAC, factors.EFAC, resdat.YK, resdat.AREA,
-              factors.PVOL, factors.OHCPV, factors.IHCPV);
+    units.put(P, PATTERN_BLOCK_2D, disp.HFAC, disp.EFAC, resdat.YK, resdat.AREA,
+              disp.PVOL, disp.OHCPV, disp.IHCPV);
   } else if (resdat.IRES == 3) {
-    units.put(P, PATTERN_BLOCK_3D, factors.HFAC, factors.EFAC, factors.DGRAV, factors.FACT,
-              resdat.YK, resdat.AREA, factors.PVOL, factors.OHCPV, factors.IHCPV);
+    units.put(P, PATTERN_BLOCK_3D, disp.HFAC, disp.EFAC, disp.DGRAV, disp.FACT,
+              resdat.YK, resdat.AREA, disp.PVOL, disp.OHCPV, disp.IHCPV);
   }
   units.put(P, OIL_BLOCK, summary.OOIP / 1000, summary.IOIP / 1000, summary.NP / 1000,
             summary.RECOOP, summary.RECIOP, summary.CI / 1000, summary.CP / 1000, summary.GROSS,

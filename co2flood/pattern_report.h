@@ -46,7 +46,7 @@ void print_iteration_line(std::int32_t I, const SweepPass& pass, double TIMEYR, 
 // the pattern block (IRES 2 or 3), the oil block and the production table
 // heading (IRES 2 or 3).
 void print_layer_pages(const RESDAT& resdat, const LAYNUM& laynum, const PatternValues& pv,
-                       const LayerFactors& factors, const LayerSummary& summary,
+                       const LayerDisplacement& disp, const LayerSummary& summary,
                        const CNTRL& cntrl, rt::Units& units);
 
 // Row I of the production table (cumulatives already in thousands); GOR or
