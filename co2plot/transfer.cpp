@@ -67,13 +67,11 @@ void read_plot_name(rt::Units& units, int unit, PlotCase& data) {
 
 bool read_plot_case(rt::Units& units, int unit, PlotCase& data) {
   rt::XfrReader& reader = units.xfr_reader(unit);
+  // Each record is checked as it is read: a faulty record A is a fault of
+  // the file even when no record B follows it.
   rt::Bytes a;
-  rt::Bytes b;
   if (!read_record(units, reader, "record A", a)) return false;
   check_length(units, "record A", a, RECORD_A);
-  if (!read_record(units, reader, "record B", b)) return false;
-  check_length(units, "record B", b, RECORD_B);
-
   rt::RecordParser parse_a(a);
   data.NPT = parse_a.get_int32();
   if (data.NPT < 1 || data.NPT > YEARS) {
@@ -83,6 +81,10 @@ bool read_plot_case(rt::Units& units, int unit, PlotCase& data) {
   read_series(units, parse_a, "record A", "POIL", data.POIL);
   read_series(units, parse_a, "record A", "PWAT", data.PWAT);
   read_series(units, parse_a, "record A", "JOIL", data.JOIL);
+
+  rt::Bytes b;
+  if (!read_record(units, reader, "record B", b)) return false;
+  check_length(units, "record B", b, RECORD_B);
   rt::RecordParser parse_b(b);
   read_series(units, parse_b, "record B", "JWAT", data.JWAT);
   read_series(units, parse_b, "record B", "PCO2", data.PCO2);

@@ -116,6 +116,22 @@ TEST(Co2plotRun, PlotsTheFirstOfTwoCasesAndCutsTheOldFile) {
   EXPECT_EQ(at(lines, 1, 50, 17), 'O') << "year 20 of the first case";
 }
 
+TEST(Co2plotRun, LaterRecordsAreNotRead) {
+  // Behind the first pair: a record whose length byte is 0 and a record A
+  // of year count 60; neither is looked at.
+  eortest::TempDir dir;
+  FixtureCase later = twenty_years();
+  later.NLIFE = 60;
+  std::string xfr = transfer_file({name_record(PLOT_FILE), record_a(twenty_years()), record_b(twenty_years()),
+                                   record_a(later)});
+  dir.write("CO2.XFR", xfr.substr(0, xfr.size() - 1) + std::string(1, '\0') + "GARBAGE");
+  dir.write(PLOT_FILE, "");
+  eortest::RunResult r = run_co2plot(dir);
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(eortest::split_lines(dir.read(PLOT_FILE)).size(), 3u * 79);
+}
+
 TEST(Co2plotRun, NoRecordPairLeavesThePlotFileAsItWas) {
   struct Case {
     const char* note;
@@ -186,7 +202,12 @@ std::vector<FaultCase> fault_cases() {
        "record A holds 100 bytes, 684 are needed"},
       {"record B too short", transfer_file({name_record(PLOT_FILE), record_a(c), rt::Bytes(599, 0)}), false,
        "record B holds 599 bytes, 600 are needed"},
+      {"record A cut off after a full block", good.substr(0, A + 130), false, "record A: record cut off"},
       {"NPT 60", file_of(sixty), false, "record A: the number of years 60 is outside 1 to 50"},
+      {"NPT 60 and no record B", transfer_file({name_record(PLOT_FILE), record_a(sixty)}), false,
+       "record A: the number of years 60 is outside 1 to 50"},
+      {"a NaN in record A and no record B", transfer_file({name_record(PLOT_FILE), record_a(nan_oil)}, false),
+       false, "record A: POIL(7) is not a finite number"},
       {"NPT 0", file_of(none), false, "record A: the number of years 0 is outside 1 to 50"},
       {"a NaN", file_of(nan_oil), false, "record A: POIL(7) is not a finite number"},
       {"an infinity", file_of(inf_co2), false, "record B: JCO2(50) is not a finite number"},

@@ -83,7 +83,13 @@ TEST(CumulativePage, RatiosNeedOilOfAtLeastFiveHundredths) {
     EXPECT_FLOAT_EQ(plot.P(4, i), cases[i - 1].ratio) << "project, year " << i;
   }
   EXPECT_EQ(std::string(plot.SYM.data(), 4), "OW**");
-  EXPECT_EQ(plot.YLAB(3), rt::Text<35>("PATTERN WATER OIL RATIO"));
+  const char* titles[] = {"CUMULATIVE PROJECT OIL IN MBBL", "CUMULATIVE PROJECT WATER IN MBBL",
+                          "PATTERN WATER OIL RATIO", "PROJECT WATER OIL RATIO"};
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(plot.MASK(k), 1 << k) << k;
+    EXPECT_EQ(plot.YLAB(k), rt::Text<35>(titles[k - 1])) << k;
+    EXPECT_EQ(plot.XLAB(k), rt::Text<35>("TIME IN YEARS")) << k;
+  }
 }
 
 TEST(InjectionPage, KeepsTheRatioRowAndLeavesItsFrameOut) {

@@ -207,6 +207,28 @@ TEST(Page, EqualMaximaTheLaterCurveShows) {
   }
 }
 
+TEST(Page, TheLargestMaximumOfTheFrameSetsTheScale) {
+  // Frame 1 shows curve 1 (peak 10) and curve 2 (peak 20): curve 2 sets 1
+  // row per unit, so the top label is 34 and both curves stay inside.
+  // Curve 3 (peak 1000) is not in the frame and plays no part.
+  PlotSet set;
+  for (int j = 1; j <= 20; ++j) {
+    set.P(1, j) = static_cast<float>(j) / 2.0f;
+    set.P(2, j) = static_cast<float>(j);
+    set.P(3, j) = 50.0f * static_cast<float>(j);
+  }
+  set.MASK(1) = 2 | 4;
+  set.MASK(2) = set.MASK(3) = set.MASK(4) = 0;
+  set.SYM(1) = 'A';
+  set.SYM(2) = 'B';
+  PlotPage page = set.draw(20);
+  EXPECT_EQ(plotlib::page_row(page, 3).substr(0, 9), "       34");
+  EXPECT_EQ(page(50, 17), 'B');  // year 20, 20 rows up
+  EXPECT_EQ(page(50, 27), 'A');  // year 20, 10 rows up
+  EXPECT_EQ(page(30, 32), 'A');  // year 10, 5 rows up
+  EXPECT_EQ(page(30, 27), 'B');  // year 10, 10 rows up
+}
+
 TEST(Page, FrameLayoutsOfOneAndTwoFrames) {
   PlotSet set;
   for (int j = 1; j <= 20; ++j) set.P(1, j) = set.P(2, j) = static_cast<float>(j);
