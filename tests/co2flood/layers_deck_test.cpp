@@ -294,6 +294,21 @@ TEST(LayeredDeck, Iout4ShowsEachLayersOwnValues) {
   }
 }
 
+// A K-factor given on the deck is every layer's start: each layer of a 3D
+// case applies its gravity factor to it once, not to the layer before's.
+TEST(LayeredDeck, ADeckKFactorIsEachLayersStart) {
+  TempDir dir;
+  const DeckRun run = run_co2flood(dir, read_deck("co2flood/layers_three_3d_yk3.dat"));
+  ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+  for (int L = 0; L < 3; ++L) {
+    SCOPED_TRACE("layer " + std::to_string(L + 1));
+    const double FACT = labelled(run.report, "KOVAL GRAVITY MULTIP. FACTOR", L);
+    EXPECT_GT(FACT, 1.1);
+    EXPECT_NEAR(labelled(run.report, "KOVAL K-FACTOR (=H*E*FACT) ..........", L), 3 * FACT,
+                0.005 + 3 * 0.005);
+  }
+}
+
 // The decimals' half unit of field k, the rounding of one printed value.
 double half_unit(int decimals) { return 0.5 * std::pow(10.0, -decimals); }
 
