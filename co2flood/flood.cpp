@@ -8,6 +8,8 @@
 #include "co2flood/flood.h"
 
 #include "co2flood/disp1d.h"
+#include "co2flood/laydat.h"
+#include "co2flood/layer_totals.h"
 #include "co2flood/laymul.h"
 #include "co2flood/pattern.h"
 #include "co2flood/rdres.h"
@@ -141,26 +143,25 @@ void set_layer_values(Flood& f, std::int32_t layers) {
   if (L > 1) r.RS = 1000 * r.RS;
 }
 
-// The layer loop over the layers the case had when the loop started.
-void run_layers(Flood& f) {
+// The layer loop over the layers the case had when the loop started. It
+// is false when a layer abandons the case, and true when the case goes on:
+// after every layer, or after the first layer of a one-dimensional case.
+// pattern holds the last layer's pattern volumes.
+bool run_layers(Flood& f, PatternValues& pattern) {
   DriverState& d = f.driver;
   const std::int32_t layers = f.resdat.LAYERS;
   for (d.L = 1; d.L <= layers; ++d.L) {
     set_layer_values(f, layers);
-    // The layer's initial state (two or more layers) comes before its
-    // displacement once it is calculated.
+    if (layers >= 2) LAYDAT(f.resdat, f.rescon, f.phase, f.laynum, f.cntrl, f.units);
     DISP1D(f.resdat, d.IERR, d.layer, f.paths, f.ratprf, f.phase, f.cntrl, f.units);
     d.NPROF = d.layer.NPTS;
     // Paths that cannot be combined abandon the case, without totals or economics.
-    if (d.IERR != 0) return;
+    if (d.IERR != 0) return false;
     // A one-dimensional case goes on to the economics with its first layer.
-    if (f.resdat.IRES <= 1) return;
-    // The layer's pattern prediction and its pages. The further layers
-    // follow once their initial state is calculated; until then the case
-    // ends with its first layer.
-    run_pattern_layer(f, d.layer);
-    return;
+    if (f.resdat.IRES <= 1) return true;
+    pattern = run_pattern_layer(f, d.layer);
   }
+  return true;
 }
 
 void run_case(Flood& f) {
@@ -173,9 +174,12 @@ void run_case(Flood& f) {
   save_case_values(f);
   LAYMUL(d.PERM0, f.resdat.VDPL, f.resdat.LAYERS, d.RATEM, d.PVM, d.PERML, d.VDPLY, f.cntrl,
          f.units);
-  run_layers(f);
-  // The all-layer totals (more than one layer) and the economics (IECON not
-  // 0) follow the layer loop once they are calculated.
+  PatternValues pattern;
+  const bool goes_on = run_layers(f, pattern);
+  if (goes_on && f.resdat.IRES >= 2 && f.resdat.LAYERS > 1) {
+    total_all_layers(f, pattern.PV, pattern.HCPV, pattern.OOIP, pattern.IOIP);
+  }
+  // The economics (IECON not 0) follow once they are calculated.
   restore_case_values(f);
 }
 
