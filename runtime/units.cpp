@@ -73,8 +73,7 @@ struct Units::Unit {
   Kind kind;
   std::string name;
 
-  // Text: the file is opened for reading or writing at the first use.
-  bool is_old = false;
+  // Text: a file opened as old is read from `in` until it is first written.
   std::FILE* out = nullptr;
   std::FILE* in = nullptr;
 
@@ -119,7 +118,7 @@ void Units::open_console(int unit) {
   attach(unit, std::move(u));
 }
 
-void Units::open_old(int unit, std::string_view name) {
+std::unique_ptr<Units::Unit> Units::name_unit(std::string_view name, bool formatted) {
   auto u = std::make_unique<Unit>();
   u->name = std::string(trim_right(name));
   switch (device_of(name)) {
@@ -127,47 +126,44 @@ void Units::open_old(int unit, std::string_view name) {
       u->kind = Unit::Kind::Null;
       break;
     case Device::Console:
+      if (!formatted) fail("cannot open " + in_quotes(u->name) + " for unformatted records: it is the console");
       u->kind = Unit::Kind::Console;
       break;
     case Device::Refused:
       fail("cannot open " + in_quotes(u->name) + ": the device is not available");
-    case Device::None: {
-      u->kind = Unit::Kind::Text;
-      u->is_old = true;
-      std::error_code ec;
-      if (std::filesystem::is_directory(u->name, ec)) fail("cannot open " + in_quotes(u->name) + ": it is a directory");
-      std::FILE* f = std::fopen(u->name.c_str(), "rb");
-      if (f == nullptr) fail("cannot open the existing file " + in_quotes(u->name) + ": " + std::strerror(errno));
-      u->in = f;
+    case Device::None:
+      u->kind = formatted ? Unit::Kind::Text : Unit::Kind::XfrWrite;
       break;
-    }
   }
+  return u;
+}
+
+std::FILE* Units::open_existing(const std::string& name) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(name, ec)) fail("cannot open " + in_quotes(name) + ": it is a directory");
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (f == nullptr) fail("cannot open the existing file " + in_quotes(name) + ": " + std::strerror(errno));
+  return f;
+}
+
+std::FILE* Units::create_exclusive(const std::string& name) {
+  std::FILE* f = std::fopen(name.c_str(), "wbx");
+  if (f == nullptr) {
+    fail("cannot create the new file " + in_quotes(name) + ": " +
+         (errno == EEXIST ? std::string("the file exists already") : std::string(std::strerror(errno))));
+  }
+  return f;
+}
+
+void Units::open_old(int unit, std::string_view name) {
+  std::unique_ptr<Unit> u = name_unit(name, true);
+  if (u->kind == Unit::Kind::Text) u->in = open_existing(u->name);
   attach(unit, std::move(u));
 }
 
 void Units::open_new(int unit, std::string_view name) {
-  auto u = std::make_unique<Unit>();
-  u->name = std::string(trim_right(name));
-  switch (device_of(name)) {
-    case Device::Null:
-      u->kind = Unit::Kind::Null;
-      break;
-    case Device::Console:
-      u->kind = Unit::Kind::Console;
-      break;
-    case Device::Refused:
-      fail("cannot open " + in_quotes(u->name) + ": the device is not available");
-    case Device::None: {
-      u->kind = Unit::Kind::Text;
-      std::FILE* f = std::fopen(u->name.c_str(), "wbx");
-      if (f == nullptr) {
-        fail("cannot create the new file " + in_quotes(u->name) + ": " +
-             (errno == EEXIST ? std::string("the file exists already") : std::string(std::strerror(errno))));
-      }
-      u->out = f;
-      break;
-    }
-  }
+  std::unique_ptr<Unit> u = name_unit(name, true);
+  if (u->kind == Unit::Kind::Text) u->out = create_exclusive(u->name);
   attach(unit, std::move(u));
 }
 
@@ -179,36 +175,18 @@ void Units::open_scratch(int unit) {
 }
 
 void Units::open_xfr_new(int unit, std::string_view name) {
-  auto u = std::make_unique<Unit>();
-  u->name = std::string(trim_right(name));
-  Device device = device_of(name);
-  if (device == Device::Console || device == Device::Refused) {
-    fail("cannot open " + in_quotes(u->name) + " for unformatted records: the device is not available");
-  }
-  u->kind = device == Device::Null ? Unit::Kind::Null : Unit::Kind::XfrWrite;
-  if (device == Device::None) {
-    std::FILE* f = std::fopen(u->name.c_str(), "wbx");
-    if (f == nullptr) {
-      fail("cannot create the new file " + in_quotes(u->name) + ": " +
-           (errno == EEXIST ? std::string("the file exists already") : std::string(std::strerror(errno))));
-    }
-    u->out = f;
-    std::fputc(XFR_FILE_MARK, f);
+  std::unique_ptr<Unit> u = name_unit(name, false);
+  if (u->kind == Unit::Kind::XfrWrite) {
+    u->out = create_exclusive(u->name);
+    std::fputc(XFR_FILE_MARK, u->out);
   }
   attach(unit, std::move(u));
 }
 
 void Units::open_xfr_old(int unit, std::string_view name) {
-  auto u = std::make_unique<Unit>();
-  u->name = std::string(trim_right(name));
-  Device device = device_of(name);
-  if (device != Device::None) {
-    fail("cannot open " + in_quotes(u->name) + " for unformatted records: not a file");
-  }
-  std::error_code ec;
-  if (std::filesystem::is_directory(u->name, ec)) fail("cannot open " + in_quotes(u->name) + ": it is a directory");
-  std::FILE* f = std::fopen(u->name.c_str(), "rb");
-  if (f == nullptr) fail("cannot open the existing file " + in_quotes(u->name) + ": " + std::strerror(errno));
+  std::unique_ptr<Unit> u = name_unit(name, false);
+  if (u->kind != Unit::Kind::XfrWrite) fail("cannot open " + in_quotes(u->name) + " for unformatted records: not a file");
+  std::FILE* f = open_existing(u->name);
   Bytes bytes;
   int c;
   while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<std::uint8_t>(c));

@@ -103,6 +103,13 @@ class Units {
  private:
   [[noreturn]] void finish(std::FILE* stream, std::string_view text, int code);
   Unit& get(int unit, const char* what);
+  // The unit that a file name stands for: the null device, the console
+  // (formatted only) or a file, not yet opened; refuses the other devices.
+  std::unique_ptr<Unit> name_unit(std::string_view name, bool formatted);
+  // An existing file opened for reading; stops the run when it cannot be.
+  std::FILE* open_existing(const std::string& name);
+  // A new file created for writing; stops the run when it exists or cannot be made.
+  std::FILE* create_exclusive(const std::string& name);
   void attach(int unit, std::unique_ptr<Unit> u);
   void close_unit(Unit& u);
   void write_text(Unit& u, std::string_view text);
