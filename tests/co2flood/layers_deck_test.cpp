@@ -186,8 +186,12 @@ TEST(LayeredDeck, Iout3PrintsTheAllLayerSummaryAndTables) {
     }
   }
   EXPECT_EQ(inj[0][WAGINS], 0);
-  // The series ends one point past the maximum HCPV injected.
-  EXPECT_GE(inj.back()[HCPVT], c.HCPVMX - 0.0005);
+  // The series ends one point past the first point with the maximum HCPV
+  // injected: the row before the last has reached it, the one before that
+  // has not.
+  ASSERT_GE(inj.size(), 3u);
+  EXPECT_GE(inj[inj.size() - 2][HCPVT], c.HCPVMX - 0.0005);
+  EXPECT_LT(inj[inj.size() - 3][HCPVT], c.HCPVMX + 0.0005);
   // The summary totals are the last row's.
   const Row& last = prod.back();
   EXPECT_NEAR(labelled(report, "TOTAL OIL PRODUCTION"), last[CUMOIL], 0.055);
@@ -354,6 +358,9 @@ TEST(LayeredDeck, EqualLayersReproduceTheSingleLayer) {
   const auto i1 = table_rows(one.report, one_inj, kInjectionFields, kInjectionWidth);
   const auto i3 = table_rows(three.report, three_inj, kInjectionFields, kInjectionWidth);
   ASSERT_GE(p1.size(), 3u);
+  // A single layer takes its initial state from the deck reader: no layer
+  // data page, even at IOUT 4.
+  EXPECT_EQ(count_starting(one.report, "  CALCULATIONS FOR LAYER NO."), 0);
   expect_same_rows(p1, p3, kProductionDecimals, "production", {WOR, GOR});
   expect_same_rows(i1, i3, kInjectionDecimals, "injection");
   // The gas columns carry the solution gas: not zero, so a lost or doubled
@@ -388,6 +395,52 @@ TEST(LayeredDeck, OneDimensionalCaseRunsItsFirstLayerOnly) {
     EXPECT_EQ(line.find("PATTERN PRODUCTION SUMMARY"), std::string::npos) << line;
     EXPECT_EQ(line.find("PATTERN INJECTION SUMMARY"), std::string::npos) << line;
   }
+}
+
+// The first case's second layer is abandoned (its combined path passes 200
+// points) while that layer's thickness, permeability, rate, slug, maximum
+// HCPV and K-factor are in place; the next case leaves those items empty
+// and must get the first case's own values, as after a case that runs to
+// its end.
+TEST(LayeredDeck, AnAbandonedLayerLeavesNoLayerValuesBehind) {
+  TempDir dir;
+  const DeckRun run = run_co2flood(dir, read_deck("co2flood/layers_abandoned_then_empty_items.dat"));
+  ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+  const auto& report = run.report;
+  EXPECT_EQ(count_starting(report, "0***** COMBINED PATH EXCEEDS 200 POINTS - CASE ABANDONED"), 1);
+  const int page2 = find_starting(report, "  CALCULATIONS FOR LAYER NO.    2");
+  ASSERT_GT(page2, 0) << "the first layer runs, the second is abandoned";
+  const int abandoned = find_starting(report, "0***** COMBINED PATH EXCEEDS 200 POINTS", page2);
+  ASSERT_GT(abandoned, page2);
+  EXPECT_EQ(count_starting(report, "  CALCULATIONS FOR LAYER NO.    3"), 0);
+  // The second case's input summary, after the abandoned layer.
+  const std::vector<std::string> second(report.begin() + abandoned, report.end());
+  const char* const kept[] = {
+      "   NET THICKNESS (PAY) .................      50.0  FEET    ",
+      "   PERMEABILITY ........................      10.0  MD      ",
+      "   RESERVOIR INJECTION RATE ............     500.0  BBL/DAY ",
+      "   HCPV OF CO2/WATER INJECTED (SLUG) ...    0.4000  HCPV  ",
+      "   MAX HCPV INJECTED (SLUG+CHASE WATER)     1.2000  HCPV  ",
+      "   SOLUTION GAS-OIL RATIO ..............     500.0  SCF/BBL ",
+  };
+  for (const char* line : kept) EXPECT_EQ(count_starting(second, line), 1) << line;
+
+  // The second case's K-factor is worked out from its own VDP, as for the
+  // same case with every item given: the deck's K-factor of 0 came back.
+  const std::string alone =
+      "SECOND CASE WITH EVERY ITEM GIVEN\n1 4 0 0\n2000 130 0.2 50 40 10 5000\n"
+      "0.1 0 1.2 500 1.0 0.5 35 0.8\n0.3 0.5 0.001 500 0.15 0.4 1.2\n"
+      "0.5 1.0 0.05 0.5 0 0 1\n0 0 0 0 0 0\nEND\n";
+  TempDir dir_alone;
+  const DeckRun reference = run_co2flood(dir_alone, alone);
+  ASSERT_EQ(reference.result.exit_code, 0) << reference.result.err;
+  const std::string k = "   KOVAL K-FACTOR ......................";
+  const int at = find_starting(second, k);
+  const int at_alone = find_starting(reference.report, k);
+  ASSERT_GT(at, 0);
+  ASSERT_GT(at_alone, 0);
+  EXPECT_EQ(second[at], reference.report[at_alone]);
+  EXPECT_GT(value_after(reference.report[at_alone]), 0);
 }
 
 }  // namespace

@@ -271,5 +271,17 @@ TEST(LaysumTotalsTest, SummaryRatiosWithoutOilPrintZero) {
   EXPECT_EQ(c.f->ratprf.GOR(2), 0);
 }
 
+// No oil in place at the start of the flood (S2INIT 0): the recovery of it
+// prints 0, the recovery of the original oil in place is still formed.
+TEST(LaysumTotalsTest, SummaryRecoveryWithoutInitialOilPrintsZero) {
+  TwoLayerCase c(3, 2);
+  c.f->resdat.S2INIT = 0;
+  const std::vector<std::string> lines = c.run();
+  EXPECT_EQ(c.IOIP, 0);
+  EXPECT_EQ(lines[6], "   START OF CO2 FLOOD ..................       0.0  M.STB   ");
+  EXPECT_EQ(lines[8], "   OIL RECOVERY - ORIGINAL .............    0.1345  FRACTION");
+  EXPECT_EQ(lines[9], "   OIL RECOVERY - INITIAL ..............    0.0000  FRACTION");
+}
+
 }  // namespace
 }  // namespace co2flood
