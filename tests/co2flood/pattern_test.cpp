@@ -136,6 +136,65 @@ TEST_F(LayerRun, FirstTwoPointsHoldTheInitialFlowsUntilBreakthrough) {
   EXPECT_NEAR(p.HCPVT(2), TIMS / 0.8, 1e-12);
 }
 
+// The layer of the fixture worked out independently: a python3 script that
+// flashes the two mixtures (Newton steps on the Rachford-Rice equation from
+// V = 0.5), forms the Corey permeabilities and the mobilities, and then
+// steps the time loop with its TD1 iteration, each short decimal constant
+// rounded to single precision first. Cumulatives in thousands, as the
+// wrap-up leaves them.
+struct PointValues {
+  int I;
+  double TIMEYR, TDIM, QOIL, QWAT, QCO2, QCO2IN, CUMOIL, CUMCO2, CUMWIN, HCPVT, RECI;
+};
+const PointValues LAYER_POINTS[] = {
+    {2, 1.267701727036945, 0.18638467161659128, 125.0, 350.0, 0.0, 500.0, 57.83889129606062, 0.0,
+     115.67778259212124, 0.23298083952073909, 0.10166436633632249},
+    // TD1 is still short of the path's first time: the initial flows hold.
+    {3, 1.7677017270369448, 0.2598974970870733, 125.0, 350.0, 0.0, 500.0, 80.65139129606061, 0.0,
+     161.30278259212122, 0.32487187135884166, 0.1417622711384036},
+    {4, 2.267701727036945, 0.3334103225575554, 99.00851494644043, 350.0, 62.37956412854298, 500.0,
+     101.0921682849233, 5.69213522672955, 206.92778259212125, 0.4167629031969443,
+     0.17769135956711535},
+    // The slug (0.4 HCPV) was in at point 4: chase water from here.
+    {5, 2.767701727036945, 0.40692314802803753, 81.44066655020433, 350.00000000000006,
+     104.54240027950965, 0.0, 117.55815609649214, 20.923764478964353, 298.1777825921213,
+     0.508653935035047, 0.20663389597217902},
+    {9, 4.767701727036946, 0.7009744499099659, 45.30536347992365, 337.4073160445319,
+     216.4524955591194, 0.0, 162.71790053297038, 140.22342809012625, 663.1777825921215,
+     0.8762180623874574, 0.2860119182538324},
+    // The first point at 1.2 HCPV or more is the last.
+    {13, 6.767701727036947, 0.9950257517918943, 29.61449924147178, 332.93613854392015,
+     263.0529247326274, 0.0, 189.7123952805561, 316.3931243921679, 1028.1777825921216,
+     1.2437821897398678, 0.3334605837034311},
+};
+
+TEST_F(LayerRun, MatchesAnIndependentEvaluation) {
+  run(0);
+  EXPECT_NEAR(pv.AMOBR, 0.26802432537325993, 1e-14);
+  EXPECT_NEAR(pv.AMOBI, 0.4561904511482285, 1e-14);
+  EXPECT_NEAR(pv.VISOLE, 0.49170950490338955, 1e-14);
+  EXPECT_NEAR(pv.AMRAT, 1.7020486872336005, 1e-14);
+  EXPECT_NEAR(pv.EBT, 0.621282238721971, 1e-14);
+  ASSERT_EQ(f->driver.NPROF, 13);
+  const auto& q = f->profil;
+  const auto& p = f->ratprf;
+  for (const PointValues& v : LAYER_POINTS) {
+    const int I = v.I;
+    const std::string at = "point " + std::to_string(I);
+    expect_close(q.TIMEYR(I), v.TIMEYR, "TIMEYR " + at);
+    expect_close(q.TDIM(I), v.TDIM, "TDIM " + at);
+    expect_close(p.QOIL(I), v.QOIL, "QOIL " + at);
+    expect_close(p.QWAT(I), v.QWAT, "QWAT " + at);
+    expect_close(p.QCO2(I), v.QCO2, "QCO2 " + at);
+    expect_close(q.QCO2IN(I), v.QCO2IN, "QCO2IN " + at);
+    expect_close(q.CUMOIL(I), v.CUMOIL, "CUMOIL " + at);
+    expect_close(q.CUMCO2(I), v.CUMCO2, "CUMCO2 " + at);
+    expect_close(q.CUMWIN(I), v.CUMWIN, "CUMWIN " + at);
+    expect_close(p.HCPVT(I), v.HCPVT, "HCPVT " + at);
+    expect_close(p.RECI(I), v.RECI, "RECI " + at);
+  }
+}
+
 TEST_F(LayerRun, EveryPointKeepsTheVolumeBalances) {
   run(0);
   const auto& r = f->resdat;
