@@ -203,6 +203,34 @@ TEST(CpathTrace, SlowPathStepsHalfAsFarBackwards) {
   EXPECT_EQ(t.lines[3], "                    RESULTS SUMMARY - SLOW PATH");
 }
 
+// The relative permeability data reach FFCOMP each in its own place: the
+// same start as above with curves whose phases differ.
+TEST(CpathTrace, FastPathWithDistinctCurvesOfTheTwoPhases) {
+  RESDAT r = co2test::path_resdat();
+  r.EXPW = 3.0, r.EXPO = 1.5, r.KRWMAX = 0.3, r.KROMAX = 0.8, r.SWC = 0.25, r.SORW = 0.15;
+  const Traced t = trace(+1, r.C2INIT, r.C3INIT, r, 0);
+  const PATHS& p = t.paths;
+  ASSERT_EQ(t.NP, 63);
+  const Point expected[] = {
+      {1, 0.6, 9.999999974752427e-07, 0.6020221829815264, 4.923899771503509,
+       0.20309105514035491, 0.9649232587117539, 4.923934859166772e-06},
+      {2, 0.5915822994749333, 0.009001000427474537, 0.6023244459455253, 4.650832354643678,
+       0.21501527549182423, 0.9246327361944358, 0.04307501409431088},
+      {63, 0.0, 0.61500102921093, 0.5961024511250377, 0.531341232171683, 1.8820297380514361,
+       0.00010356730756138018, 0.9976337663413894},
+  };
+  for (const Point& e : expected) {
+    SCOPED_TRACE(e.n);
+    EXPECT_NEAR(p.C2F(e.n), e.C2, 1e-11);
+    EXPECT_NEAR(p.C3F(e.n), e.C3, 1e-11);
+    EXPECT_NEAR(p.S2F(e.n), e.S2, 1e-11);
+    EXPECT_NEAR(p.DVF(e.n), e.DV, 1e-9);
+    EXPECT_NEAR(p.DTC(e.n), e.DT, 1e-9);
+    EXPECT_NEAR(p.F2F(e.n), e.F2, 1e-10);
+    EXPECT_NEAR(p.F3F(e.n), e.F3, 1e-10);
+  }
+}
+
 TEST(CpathTrace, StoredPointsAreInRangeAndTimeIsTheReciprocalVelocity) {
   const RESDAT r = co2test::path_resdat();
   for (std::int32_t IDIR : {+1, -1}) {
@@ -293,6 +321,35 @@ TEST(CpathEnds, ComplexEigenvaluesTerminateWithoutStoring) {
   EXPECT_TRUE(has_line(t.lines, "       INCREMENT RATIO .....................   1.777E+00"));
 }
 
+// A point whose aqueous saturation lies 5E-8 above its residual: the point
+// and its neighbour in C2 are mobile, the neighbour in C3 (which moves more
+// water into the oleic phase when CO2 dissolves so well) is not. The point
+// is stored and the path returns at once, with no end block and no
+// further point.
+TEST(CpathEnds, ImmobileLastNeighbourReturnsAfterStoringThePoint) {
+  const RESDAT r = co2test::path_resdat();
+  co2test::ReportCapture report;
+  PHASE phase = co2test::path_phase();
+  phase.KVAL(2) = 3.0;
+  phase.KVAL(3) = 1000.0;
+  CNTRL cntrl;
+  cntrl.IOUT = 10;
+  Traced t;
+  double YK = r.YK;
+  CPATH(+1, r.IRES, r.NPRINT, t.NP, 0.0, t.FACT, 0.534866185, 0.3, r.DELC, r, t.HFAC, t.EFAC, YK,
+        t.IERR, t.paths, phase, cntrl, report.units());
+  const std::vector<std::string> L = report.lines();
+  EXPECT_EQ(t.NP, 1);
+  EXPECT_EQ(t.IERR, 0);
+  EXPECT_EQ(t.paths.C2F(1), 0.534866185);
+  EXPECT_NEAR(t.paths.DVF(1), 0.8400184048967465, 1e-9);
+  EXPECT_NEAR(t.paths.F3F(1), 0.6567694067301781, 1e-10);
+  ASSERT_EQ(L.size(), 8u);  // page, title block, heading and the one row
+  EXPECT_EQ(L[7],
+            "      1     0.5349     0.3000     0.6172     0.3749     0.8000     0.8400       1.19"
+            "     0.3421     0.6568");
+}
+
 struct FirstPointCase {
   double C2, C3;
   std::int32_t IDIR, IOUT;
@@ -304,6 +361,7 @@ const FirstPointCase kFirstPointCases[] = {
     {1.5, 0.1, +1, 0, 1.0, 0.1, "oil concentration above 1"},
     {0.3, -0.2, -1, 0, 0.3, 0.0, "negative CO2 concentration, slow path"},
     {1.0, 0.0, +1, 0, 1.0, 0.0, "pure oil: no two-phase split, flow flag"},
+    {0.1, 1.2, +1, 0, 0.1, 1.0, "CO2 concentration above 1"},
     {1.5, 0.1, +1, 10, 1.0, 0.1, "the same at IOUT 10"},
 };
 

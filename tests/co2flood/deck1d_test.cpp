@@ -101,10 +101,34 @@ TEST(Table1D, SummaryPageOfTheLayer) {
   const double IHCPV = labelled_value(run.report, "INITIAL  HYDROCARBON PORE VOLUME ....");
   const double OIP = labelled_value(run.report, "INITIAL OIL IN PLACE ................");
   EXPECT_NEAR(OIP, IHCPV / BO, 0.1);
+  // The initial hydrocarbon pore volume is the oleic share of the 3103.2
+  // thousand barrels, with S2INIT as the input summary prints it.
+  const double S2INIT = labelled_value(run.report, "INITIAL OLEIC PHASE SATN ............");
+  ASSERT_GT(S2INIT, 0.3);
+  EXPECT_NEAR(IHCPV, S2INIT * 3103.2, 0.25);
   const double H = labelled_value(run.report, "KOVAL \"H\" FACTOR (FUNCTION OF VDP) ..");
   const double E = labelled_value(run.report, "KOVAL \"E\" FACTOR (1/4 POWER RULE) ...");
   const double K = labelled_value(run.report, "KOVAL K-FACTOR ......................");
   EXPECT_NEAR(K, H * E, 0.02);
+}
+
+// WAG 1: the CO2 HCPV is half the total up to and including the first row
+// whose total passes the slug of 0.4, and keeps that row's value after it.
+TEST(Table1D, Co2ShareFreezesAfterTheFirstRowPastTheSlug) {
+  const std::vector<Row1D> rows = table_1d(run_deck(eortest::read_deck(BASE)).report);
+  size_t first = 0;
+  while (first < rows.size() && rows[first].HCO2 + rows[first].HWAT <= 0.4) ++first;
+  ASSERT_LT(first + 1, rows.size());
+  ASSERT_GT(first, 0u);
+  for (size_t i = 0; i <= first; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_NEAR(rows[i].HCO2, rows[i].HWAT, 0.001);
+  }
+  EXPECT_GT(rows[first].HCO2, rows[first - 1].HCO2);
+  for (size_t i = first + 1; i < rows.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(rows[i].HCO2, rows[first].HCO2);
+  }
 }
 
 std::vector<std::string> table_lines(const std::vector<std::string>& report) {

@@ -245,6 +245,19 @@ TEST(Refinement, SmallGapInsertsNothing) {
   EXPECT_EQ(p.DTC(4), 1.2);
 }
 
+// A gap of 0.25 against times summing to 2.25 (11%) is refined.
+TEST(Refinement, GapJustOverTenPercentOfTheTimesIsRefined) {
+  PATHS p = gap_path(5, 1.25);
+  DisplacementWork w;
+  w.JF = 2;
+  w.NPTS = 5;
+  co2test::ReportCapture report;
+  co2flood::refine_behind_intersection(w, p, CNTRL{}, report.units());
+  EXPECT_EQ(w.NPTS, 25);
+  EXPECT_NEAR(p.DTC(4), 1.0 + 0.25 / 20, 1e-15);
+  EXPECT_EQ(p.DTC(24), 1.25);
+}
+
 TEST(Refinement, NoRoomPrintsItsLineWhateverTheOutputControl) {
   PATHS p = gap_path(181, 2.0);
   DisplacementWork w;
@@ -363,6 +376,30 @@ TEST(FiniteSlug, ImmobileOleicPhaseGivesNoNegativeIncrements) {
     EXPECT_GE(s.p.C3BAR(i), 0);
   }
   EXPECT_EQ(s.p.F3F(s.w.JSLG), 0);  // the first interval already passes nothing
+}
+
+// With a CO2 flow of 0.1 each interval produces 0.01: the average CO2 falls
+// by 0.01 a point from the slug's end at point 5 until the sixth interval
+// (point 10) passes C3INC = 0.05107...; point 10 produces the rest.
+TEST(FiniteSlug, WalkOverSeveralIntervalsLowersTheAverageCo2StepByStep) {
+  WalkPath s(0.35);
+  for (int i = 1; i <= 11; ++i) s.p.F3F(i) = 0.1;
+  PHASE phase = co2test::path_phase();
+  const RESDAT r = co2test::path_resdat();
+  co2test::ReportCapture report;
+  co2flood::correct_finite_slug(r, s.w, s.p, phase, CNTRL{}, report.units());
+  const double C3INC = 0.051070627371826813;
+  ASSERT_NEAR(s.w.C3INC, C3INC, 1e-13);
+  ASSERT_EQ(s.w.JSLG, 5);
+  for (int i = 5; i <= 9; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(s.p.C3BAR(i), 0.105 - 0.01 * (i - 4), 1e-13);
+    EXPECT_EQ(s.p.F3F(i), 0.1);
+  }
+  EXPECT_NEAR(s.p.F3F(10), (C3INC - 0.05) / 0.1, 1e-11);
+  EXPECT_EQ(s.p.F3F(11), 0);
+  EXPECT_NEAR(s.p.C3BAR(10), 0.105 - C3INC, 1e-13);
+  EXPECT_NEAR(s.p.C3BAR(11), 0.105 - C3INC, 1e-13);
 }
 
 TEST(FiniteSlug, WalkReachingTheLastPointChangesNothingMore) {

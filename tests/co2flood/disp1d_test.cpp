@@ -158,6 +158,44 @@ TEST(Disp1dPaths, CombinedPathPastTwoHundredPointsAbandonsTheCase) {
   EXPECT_EQ(t.w.NPTS, 0);
 }
 
+// The limit itself, with a storage interval of 2 and path increments that
+// put the intersection at JF 67 with JS 133 (the combined path and its
+// repeat point fill the 200 elements exactly) or with JS 134 (one point
+// more: abandoned).
+TEST(Disp1dPaths, CombinedPathOfExactlyTwoHundredPointsRuns) {
+  RESDAT r = layer();
+  r.IRES = 2;  // no summary page at IOUT 0
+  r.NPRINT = 2;
+  r.DELC = 0.0013652;
+  r.PHI = 0.2, r.H = 50, r.BO = 1.2, r.BW = 1.0, r.BCO2 = 0.5;
+  r.WAG = 1.0, r.SLUG = 0.4, r.HCPVMX = 1.2, r.S2INIT = 0.6;
+  co2test::ReportCapture report;
+  PHASE phase = co2test::path_phase();
+  std::int32_t IERR = 0;
+  LayerDisplacement out;
+  PATHS paths;
+  co2flood::RATPRF ratprf;
+  co2flood::DISP1D(r, IERR, out, paths, ratprf, phase, CNTRL{}, report.units());
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(out.NPTS, 200);
+  // The last point is still the injected state.
+  EXPECT_EQ(paths.C3F(200), paths.C3S(1));
+  EXPECT_EQ(paths.F3F(200), 0);  // after the finite slug
+  // The gap behind the intersection would need 20 more points.
+  const std::vector<std::string> expected = {
+      "0***** NO ROOM FOR THE 20 REFINEMENT POINTS - REFINEMENT SKIPPED"};
+  EXPECT_EQ(report.lines(), expected);
+
+  r.DELC = 0.00136;
+  r.YK = 0;
+  const Traced t = trace(r, 0);
+  EXPECT_FALSE(t.ok);
+  EXPECT_EQ(t.w.JF, 67);
+  EXPECT_EQ(t.w.JS, 134);
+  EXPECT_EQ(t.lines, std::vector<std::string>{
+                         "0***** COMBINED PATH EXCEEDS 200 POINTS - CASE ABANDONED"});
+}
+
 TEST(Disp1dPaths, FastPathEndingAtItsFirstPointStopsBeforeTheSlowPath) {
   RESDAT r = layer();
   r.C2INIT = 1.2;

@@ -54,6 +54,24 @@ TEST(Ffcomp, FlowsOfFlashedMixtures) {
   }
 }
 
+// Curves whose phases differ in exponent, end-point and residual, so that
+// each argument is seen in its own place: EXP1 3 and EXP2 1.5, KR1MAX 0.3
+// and KR2MAX 0.8, SR1 0.25 and SR2 0.15.
+TEST(Ffcomp, EachPhaseUsesItsOwnCurve) {
+  co2test::ReportCapture report;
+  PHASE p = co2test::path_phase();
+  co2flood::FLASH(0.4, 0.3, p, co2flood::CNTRL{}, report.units());
+  const co2flood::RESDAT r = co2test::path_resdat();
+  std::int32_t IFLAG = 7;
+  double SN1 = 0, SN2 = 0, FC2 = 0, FC3 = 0;
+  FFCOMP(IFLAG, SN1, SN2, 0.3, 0.8, 3.0, 1.5, 0.25, 0.15, r.MU, 3.0, FC2, FC3, p);
+  EXPECT_EQ(IFLAG, 0);
+  EXPECT_NEAR(SN1, 0.08747043288446665, 1e-13);
+  EXPECT_NEAR(SN2, 0.9125295671155333, 1e-13);
+  EXPECT_NEAR(FC2, 0.3116103313659144, 1e-13);
+  EXPECT_NEAR(FC3, 0.6865214901056191, 1e-13);
+}
+
 // With D = 1 and no water in the oleic phase the oleic phase flows as it is
 // made up: oil and CO2 in the ratio 0.6 : 0.4.
 TEST(Ffcomp, WaterFreeOleicPhaseWithoutKovalFactorFlowsAsItsVolumeSplit) {

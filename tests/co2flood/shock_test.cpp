@@ -132,6 +132,15 @@ const ShockCase kShockCases[] = {
      {0.8, 0.8, 0.8, 0.8, 0.8, 0.905, 0.6, 0.1, 0.05},
      {0, 0, 0, 0, 0, 0.12, 0.3, 0.4, 0.5},
      "velocities rise behind the intersection but the first DIFF is negative: no second shock"},
+    {{join(kC2, {0.50, 0.40, 0.30}), join(kC3, {0.15, 0.2, 0.25}), join(kDV, {-1.0, -0.5, -0.6}),
+      join(kF2, {0.6, 0.68, 0.66}), join(kF3, {0.3, 0.4, 0.5})},
+     6, 5, V125,
+     {V125, V125, V125, V125, V125, 0.9, -1.0, -0.5, -0.6},
+     {0, 0.20000000000000021, 0.40000000000000041, 0.60000000000000064, 0.80000000000000082,
+      1 / 0.9, -1.0, -2.0, 1 / -0.6},
+     {0.8, 0.8, 0.8, 0.8, 0.8, 0.905, 0.6, 0.68, 0.66},
+     {0, 0, 0, 0, 0, 0.12, 0.3, 0.4, 0.5},
+     "a second shock ending at point 9 would have the negative velocity -0.3: none is made"},
 };
 
 TEST(Shock, PlacesTheShocks) {
@@ -250,6 +259,34 @@ TEST(ShockReport, SkippedChordPrintsSlopeZeroAndDifferenceOne) {
   EXPECT_EQ(L[6], "    3   1.000E+00   6.000E-01   2.000E+00   0.000E+00   2.000E+00   0.000E+00");
   // The peak of the oil concentration is the first point where it falls.
   EXPECT_EQ(L[13], "       PEAK OF F2F.VS.C2F ..................       3    IC2M  ");
+}
+
+// The oil concentration falls at point 3 and again at point 5: the peak is
+// the first fall. Point 2 is only 0.00005 of CO2 away from the start, too
+// close for a CO2 chord (slope 0); point 3, 0.0002 away, has one: 0.003 /
+// 0.0002 = 15.
+TEST(ShockReport, PeakIsTheFirstFallAndCloseCo2PointsHaveNoCo2Slope) {
+  co2test::ReportCapture report;
+  PATHS p = make_path({{0.60, 0.62, 0.61, 0.66, 0.65},
+                       {0.0, 0.00005, 0.0002, 0.05, 0.06},
+                       {3.0, 2.5, 2.0, 1.5, 1.0},
+                       {0.8, 0.83, 0.815, 0.86, 0.86},
+                       {0.0, 0.001, 0.003, 0.1, 0.12}});
+  std::int32_t MS = 0;
+  double VSH = 0;
+  CNTRL cntrl;
+  cntrl.IOUT = 9;
+  SHOCK(5, 5, MS, VSH, p, cntrl, report.units());
+  EXPECT_EQ(MS, 5);
+  EXPECT_NEAR(VSH, (0.86 - 0.8) / (0.65 - 0.60), 1e-14);
+  const std::vector<std::string> L = report.lines();
+  ASSERT_EQ(L.size(), 5u + 4 + 12);
+  EXPECT_EQ(L[5], "    2   1.000E+00   6.200E-01   2.500E+00   1.500E+00   0.000E+00   2.500E+00");
+  EXPECT_EQ(L[6], "    3   5.000E-01   6.100E-01   2.000E+00   1.500E+00   1.500E+01  -1.300E+01");
+  EXPECT_EQ(L[8], "    5  -2.000E-01   6.500E-01   1.000E+00   1.200E+00   2.000E+00  -1.000E+00");
+  EXPECT_EQ(L[12], "       PEAK OF F2F.VS.C2F ..................       3    IC2M  ");
+  EXPECT_EQ(L[19], "       CORD SLOPE OF SHOCK, DELF2/DELC2 ....   1.200E+00");
+  EXPECT_EQ(L[20], "       CORD SLOPE OF SHOCK, DELF3/DELC3 ....   2.000E+00");
 }
 
 TEST(ShockReport, NoShockAtTheFirstPointPrintsTheBlockWithZeroSlopes) {
