@@ -12,16 +12,9 @@
 
 #include "co2flood/layer_totals_report.h"
 #include "co2flood/laysum.h"
+#include "co2flood/ratio.h"
 
 namespace co2flood {
-
-namespace {
-
-// num / den, or 0 when den is not above 0 (a summary ratio with nothing to
-// divide by prints 0 rather than asterisks or a wrong sign).
-double ratio_or_zero(double num, double den) { return den > 0 ? num / den : 0; }
-
-}  // namespace
 
 void total_all_layers(Flood& f, double& PV, double& HCPV, double& OOIP, double& IOIP) {
   RESDAT& r = f.resdat;
@@ -129,7 +122,7 @@ void total_all_layers(Flood& f, double& PV, double& HCPV, double& OOIP, double& 
   for (std::int32_t I = 1; I <= NPROF; ++I) {
     p.CUMCIN(I) = p.CUMCIN(I) / 1000;
     p.CUMWIN(I) = p.CUMWIN(I) / 1000;
-    const double WAGINS = q.HCPVC(I) > 0 ? q.HCPVW(I) / q.HCPVC(I) : 0;  // instantaneous WAG ratio
+    const double WAGINS = ratio_or_zero(q.HCPVW(I), q.HCPVC(I));  // instantaneous WAG ratio
     if (cntrl.IOUT >= 3) print_all_layer_injection_row(I, WAGINS, a, p, q, cntrl, units);
   }
 }

@@ -15,6 +15,7 @@
 #include "co2flood/arswp.h"
 #include "co2flood/flash.h"
 #include "co2flood/pattern_report.h"
+#include "co2flood/ratio.h"
 #include "co2flood/relprm.h"
 #include "co2flood/tabint.h"
 
@@ -32,9 +33,6 @@ double lookup_path(const PATHS& paths, const rt::Array<double, PATHS::NMAX>& Y, 
   std::int32_t IFLAG = 0;  // out-of-range flag (not used: the end values hold)
   return TABINT(paths.DTC, Y, NPTS, XV, I, IFLAG);
 }
-
-// A / B, or 0 when B is not above 0 (an empty layer has no recovery).
-double ratio_or_zero(double A, double B) { return B > 0 ? A / B : 0.0; }
 
 // The oil and water relative permeabilities at the water saturation S(1)
 // that the last flash left, with MUNW in the non-wetting place.

@@ -11,6 +11,7 @@
 #include <string>  // std::string
 
 #include "co2flood/banner.h"
+#include "co2flood/ratio.h"
 
 namespace co2flood {
 
@@ -105,9 +106,6 @@ constexpr const char* INJECTION_HEADING_3D =
 
 constexpr const char* INJECTION_ROW = "(3X,F5.2,F6.2,1X,2F8.1,1X,3F8.3,F9.3,1X,2F9.2)";
 
-// A / B, or 0 when B is not above 0.
-double ratio_or_zero(double A, double B) { return B > 0 ? A / B : 0.0; }
-
 }  // namespace
 
 LayerSummary form_layer_summary(const PROFIL& profil, std::int32_t NPROF, const PatternValues& pv) {
@@ -174,7 +172,7 @@ void print_injection_heading(std::int32_t IRES, const CNTRL& cntrl, rt::Units& u
 
 void print_injection_row(std::int32_t I, const PROFIL& q, const RATPRF& p, const CNTRL& cntrl,
                          rt::Units& units) {
-  const double WAGINS = p.HCPVC(I) > 0 ? p.HCPVW(I) / p.HCPVC(I) : 0.0;  // instantaneous WAG ratio
+  const double WAGINS = ratio_or_zero(p.HCPVW(I), p.HCPVC(I));  // instantaneous WAG ratio
   units.put(cntrl.IPRNT, INJECTION_ROW, q.TIMEYR(I), q.TDIM(I), q.QWATIN(I), q.QCO2IN(I),
             p.HCPVW(I), p.HCPVC(I), p.HCPVT(I), WAGINS, q.CUMWIN(I), q.CUMCIN(I));
 }
