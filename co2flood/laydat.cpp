@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "co2flood/flash.h"
 #include "co2flood/saturation_search.h"
 
 namespace co2flood {
@@ -74,20 +73,9 @@ void LAYDAT(RESDAT& resdat, const RESCON& rescon, PHASE& phase, const LAYNUM& la
   RESDAT& r = resdat;
   r.YK = rescon.YKCARD;
 
-  const double DS = (1 - r.SWC - r.SORW) / 20;  // first step of both searches
-  const double SWINJ = search_injected_saturation(r, DS);
-  const double K1 = phase.KVAL(1);
-  const double K3 = phase.KVAL(3);
-  r.C3INJ = (K3 * (1 - SWINJ) + SWINJ) * (1 - K1) / (K3 - K1);
-  if (r.C3INJ <= 0) r.C3INJ = 1E-6f;
   r.C2INJ = 1E-6f;
-
-  const double SW = search_initial_saturation(r, rescon.FOINIT, DS);
-  r.C2INIT = 1 - SW;
-  r.C3INIT = 1E-6f;
-  FLASH(r.C2INIT, r.C3INIT, phase, cntrl, units);
-  r.S1INIT = phase.S(1);
-  r.S2INIT = phase.S(2);
+  const double DS = (1 - r.SWC - r.SORW) / 20;  // first step of both searches
+  set_start_compositions(r, rescon.FOINIT, DS, phase, cntrl, units);
 
   if (cntrl.IOUT >= 4) print_layer_page(r, rescon, laynum, cntrl, units);
 }

@@ -7,7 +7,6 @@
 #include "co2flood/rdres.h"
 
 #include "co2flood/banner.h"
-#include "co2flood/flash.h"
 #include "co2flood/fluid.h"
 #include "co2flood/saturation_search.h"
 #include "runtime/cards.h"
@@ -92,23 +91,6 @@ void fill_defaults(RESDAT& r, RESCON& c, const RdresValues& own) {
   if (own.RPIN(6) > 0) r.SORW = own.RPIN(6);
 }
 
-// The injected and initial compositions, and the initial phase saturations.
-void set_compositions(RESDAT& r, const RESCON& c, PHASE& phase, const CNTRL& cntrl,
-                      rt::Units& units) {
-  const rt::Array<double, 3>& KVAL = phase.KVAL;
-  double DSW = (1 - (r.SWC + r.SORW)) / 20;
-  double SWINJ = search_injected_saturation(r, DSW);
-  r.C3INJ = (KVAL(3) * (1 - SWINJ) + SWINJ) * (1 - KVAL(1)) / (KVAL(3) - KVAL(1));
-  if (r.C3INJ <= 0) r.C3INJ = 1E-6f;
-
-  double SWI = search_initial_saturation(r, c.FOINIT, DSW);
-  r.C2INIT = 1 - SWI;
-  r.C3INIT = 1E-6f;
-  FLASH(r.C2INIT, r.C3INIT, phase, cntrl, units);
-  r.S1INIT = phase.S(1);
-  r.S2INIT = phase.S(2);
-}
-
 }  // namespace
 
 void RDRES(RESDAT& r, CNTRL& cntrl, RESCON& c, PHASE& phase, RdresValues& own,
@@ -136,7 +118,9 @@ void RDRES(RESDAT& r, CNTRL& cntrl, RESCON& c, PHASE& phase, RdresValues& own,
   if (r.API > 0) check_consistency(r, c, cntrl, units);
   if (cntrl.ICHK != 0) return;
 
-  set_compositions(r, c, phase, cntrl, units);
+  // The injected and initial compositions (C2INJ is preset), and the
+  // initial phase saturations.
+  set_start_compositions(r, c.FOINIT, (1 - (r.SWC + r.SORW)) / 20, phase, cntrl, units);
 
   if (cntrl.IOUT > 0 && r.NCASE <= 1) BANNER(r.TITLE, cntrl, units);
   print_input_summary(r, c, own, cntrl, units);

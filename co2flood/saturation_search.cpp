@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "co2flood/flash.h"
 #include "co2flood/relprm.h"
 
 namespace co2flood {
@@ -44,6 +45,21 @@ double search_injected_saturation(const RESDAT& resdat, double DSW) {
 double search_initial_saturation(const RESDAT& resdat, double FOINIT, double DSW) {
   return search_saturation(resdat, resdat.MU(2), DSW,
                            [&](const Flows& f) { return 1 - (FOINIT + f.FW); });
+}
+
+void set_start_compositions(RESDAT& r, double FOINIT, double DSW, PHASE& phase,
+                            const CNTRL& cntrl, rt::Units& units) {
+  const rt::Array<double, 3>& KVAL = phase.KVAL;
+  const double SWINJ = search_injected_saturation(r, DSW);
+  r.C3INJ = (KVAL(3) * (1 - SWINJ) + SWINJ) * (1 - KVAL(1)) / (KVAL(3) - KVAL(1));
+  if (r.C3INJ <= 0) r.C3INJ = 1E-6f;
+
+  const double SWI = search_initial_saturation(r, FOINIT, DSW);
+  r.C2INIT = 1 - SWI;
+  r.C3INIT = 1E-6f;
+  FLASH(r.C2INIT, r.C3INIT, phase, cntrl, units);
+  r.S1INIT = phase.S(1);
+  r.S2INIT = phase.S(2);
 }
 
 }  // namespace co2flood

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "co2flood/blocks.h"
+#include "runtime/units.h"
 
 namespace co2flood {
 
@@ -17,5 +18,13 @@ double search_injected_saturation(const RESDAT& resdat, double DSW);
 // The water saturation at which the oil fractional flow is FOINIT (oil
 // viscosity MU(2)), searched the same way.
 double search_initial_saturation(const RESDAT& resdat, double FOINIT, double DSW);
+
+// Sets C3INJ from the injected saturation (a value not above 0 becomes
+// 1E-6), C2INIT = 1 - the initial saturation and C3INIT = 1E-6, both
+// searched with the first step DSW and the ratios KVAL of phase, and S1INIT,
+// S2INIT from a flash of the initial mixture (PHASE keeps that flash).
+// C2INJ is the caller's.
+void set_start_compositions(RESDAT& resdat, double FOINIT, double DSW, PHASE& phase,
+                            const CNTRL& cntrl, rt::Units& units);
 
 }  // namespace co2flood
