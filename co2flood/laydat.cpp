@@ -5,22 +5,12 @@
 // twentieth of the mobile saturation range.
 #include "co2flood/laydat.h"
 
-#include <string>
-
+#include "co2flood/report_line.h"
 #include "co2flood/saturation_search.h"
 
 namespace co2flood {
 
 namespace {
-
-// One labelled line of the page: 3X, the 37-character label, the value in
-// field and the unit text.
-void put_line(rt::Units& units, int IPRNT, const char* label, const char* field, const char* unit,
-              double value) {
-  const std::string layout =
-      std::string("(3X,'") + label + "'," + field + ",'" + unit + "')";
-  units.put(IPRNT, layout, value);
-}
 
 void print_layer_page(const RESDAT& r, const RESCON& c, const LAYNUM& laynum, const CNTRL& cntrl,
                       rt::Units& units) {
@@ -29,39 +19,39 @@ void print_layer_page(const RESDAT& r, const RESCON& c, const LAYNUM& laynum, co
             laynum.LAYNUM);
   units.put(P, "(1X,20A4)", r.TITLE);
   units.put(P, "(/,/,2X,'CASE CONTROLS',/,2X,13('-'))");
-  units.put(P, "(3X,'RESERVOIR CALC METHOD ...............',I8,2X,'  IRES  ')", r.IRES);
-  units.put(P, "(3X,'OUTPUT CONTROL ......................',I8,2X,'  IOUT  ')", cntrl.IOUT);
+  put_control(units, P, "RESERVOIR CALC METHOD ...............", r.IRES, "  IRES  ");
+  put_control(units, P, "OUTPUT CONTROL ......................", cntrl.IOUT, "  IOUT  ");
 
   units.put(P, "('0',1X,'FORMATION PROPERTIES ',/,2X,21('-'))");
-  put_line(units, P, "FORMATION PRESSURE ..................", "F10.1", "  PSIA    ", c.PRES);
-  put_line(units, P, "FORMATION TEMPERATURE ...............", "F10.1", "  DEG.F   ", c.TEMP);
-  put_line(units, P, "POROSITY ............................", "F10.4", "  FRACTION", r.PHI);
-  put_line(units, P, "NET THICKNESS (PAY) .................", "F10.1", "  FEET    ", r.H);
-  put_line(units, P, "PATTERN AREA ........................", "F10.2", "  ACRE    ", r.AREA);
-  put_line(units, P, "PERMEABILITY ........................", "F10.1", "  MD      ", r.PERM);
-  put_line(units, P, "DEPTH ...............................", "F10.1", "  FT      ", r.DEPTH);
-  put_line(units, P, "VERT/HORIZ PERMEABILITY RATIO .......", "F10.4", "  KV/KH   ", r.KVKH);
-  put_line(units, P, "RESERVOIR WATER SALINITY ............", "F10.0", "  PPM     ", c.SALIN);
+  put_value(units, P, "FORMATION PRESSURE ..................", c.PRES, "F10.1", "  PSIA    ");
+  put_value(units, P, "FORMATION TEMPERATURE ...............", c.TEMP, "F10.1", "  DEG.F   ");
+  put_value(units, P, "POROSITY ............................", r.PHI, "F10.4", "  FRACTION");
+  put_value(units, P, "NET THICKNESS (PAY) .................", r.H, "F10.1", "  FEET    ");
+  put_value(units, P, "PATTERN AREA ........................", r.AREA, "F10.2", "  ACRE    ");
+  put_value(units, P, "PERMEABILITY ........................", r.PERM, "F10.1", "  MD      ");
+  put_value(units, P, "DEPTH ...............................", r.DEPTH, "F10.1", "  FT      ");
+  put_value(units, P, "VERT/HORIZ PERMEABILITY RATIO .......", r.KVKH, "F10.4", "  KV/KH   ");
+  put_value(units, P, "RESERVOIR WATER SALINITY ............", c.SALIN, "F10.0", "  PPM     ");
 
   units.put(P, "('0',1X,'INITIAL CONDITIONS',/,2X,18('-'),/)");
-  put_line(units, P, "INITIAL OIL FRACTIONAL FLOW .........", "F10.4", "  FRACTN", c.FOINIT);
-  put_line(units, P, "PATH CONCENTRATION INCREMENT ........", "F10.6", "  FRACTN", r.DELC);
-  put_line(units, P, "RESERVOIR INJECTION RATE ............", "F10.1", "  BBL/DAY ", r.QINJ);
-  put_line(units, P, "INJECTED WAG RATIO ..................", "F10.2", "  WATR/CO2", r.WAG);
-  put_line(units, P, "INITIAL AQUEOUS PHASE SATN ..........", "F10.4", "  FRACTN", r.S1INIT);
-  put_line(units, P, "INITIAL OLEIC PHASE SATN ............", "F10.4", "  FRACTN", r.S2INIT);
-  put_line(units, P, "WATER VISCOSITY .....................", "F10.4", "  CP    ", r.MU(1));
-  put_line(units, P, "OIL VISCOSITY .......................", "F10.4", "  CP    ", r.MU(2));
-  put_line(units, P, "CO2 VISCOSITY .......................", "F10.4", "  CP    ", r.MU(3));
-  put_line(units, P, "WATER FORMATION VOLUME FACTOR .......", "F10.4", "  RB/STB", r.BW);
-  put_line(units, P, "OIL FORMATION VOLUME FACTOR .........", "F10.4", "  RB/STB", r.BO);
-  put_line(units, P, "CO2 COMPRESSIBILITY FACTOR ..........", "F10.4", "  1/PSI ", c.ZCO2);
-  put_line(units, P, "CO2 FORMATION VOLUME FACTOR .........", "F10.4", "  RB/MCF", r.BCO2);
-  put_line(units, P, "WATER DENSITY .......................", "F10.4", "  G/CC  ", r.RHOW);
-  put_line(units, P, "CO2 DENSITY .........................", "F10.4", "  G/CC  ", r.RHOCO2);
-  put_line(units, P, "CO2 SOLUBILITY IN WATER .............", "F10.1", "  SCF/BBL ", c.RSWC);
-  put_line(units, P, "SOLUTION GAS-OIL RATIO ..............", "F10.1", "  SCF/BBL ", r.RS);
-  put_line(units, P, "CALC D-P COEFF WITHIN THIS LAYER ....", "F10.4", "  VDP   ", r.VDP);
+  put_value(units, P, "INITIAL OIL FRACTIONAL FLOW .........", c.FOINIT, "F10.4", "  FRACTN");
+  put_value(units, P, "PATH CONCENTRATION INCREMENT ........", r.DELC, "F10.6", "  FRACTN");
+  put_value(units, P, "RESERVOIR INJECTION RATE ............", r.QINJ, "F10.1", "  BBL/DAY ");
+  put_value(units, P, "INJECTED WAG RATIO ..................", r.WAG, "F10.2", "  WATR/CO2");
+  put_value(units, P, "INITIAL AQUEOUS PHASE SATN ..........", r.S1INIT, "F10.4", "  FRACTN");
+  put_value(units, P, "INITIAL OLEIC PHASE SATN ............", r.S2INIT, "F10.4", "  FRACTN");
+  put_value(units, P, "WATER VISCOSITY .....................", r.MU(1), "F10.4", "  CP    ");
+  put_value(units, P, "OIL VISCOSITY .......................", r.MU(2), "F10.4", "  CP    ");
+  put_value(units, P, "CO2 VISCOSITY .......................", r.MU(3), "F10.4", "  CP    ");
+  put_value(units, P, "WATER FORMATION VOLUME FACTOR .......", r.BW, "F10.4", "  RB/STB");
+  put_value(units, P, "OIL FORMATION VOLUME FACTOR .........", r.BO, "F10.4", "  RB/STB");
+  put_value(units, P, "CO2 COMPRESSIBILITY FACTOR ..........", c.ZCO2, "F10.4", "  1/PSI ");
+  put_value(units, P, "CO2 FORMATION VOLUME FACTOR .........", r.BCO2, "F10.4", "  RB/MCF");
+  put_value(units, P, "WATER DENSITY .......................", r.RHOW, "F10.4", "  G/CC  ");
+  put_value(units, P, "CO2 DENSITY .........................", r.RHOCO2, "F10.4", "  G/CC  ");
+  put_value(units, P, "CO2 SOLUBILITY IN WATER .............", c.RSWC, "F10.1", "  SCF/BBL ");
+  put_value(units, P, "SOLUTION GAS-OIL RATIO ..............", r.RS, "F10.1", "  SCF/BBL ");
+  put_value(units, P, "CALC D-P COEFF WITHIN THIS LAYER ....", r.VDP, "F10.4", "  VDP   ");
   // The relative permeability curves are the case's, printed with the
   // input summary; the layer page does not repeat them.
 }

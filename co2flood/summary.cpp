@@ -2,31 +2,11 @@
 //
 // Each labelled line is one record: 3X, a label of 37 characters, the value
 // and its unit text.
-#include <string>
-
 #include "co2flood/rdres.h"
 #include "co2flood/relprm.h"
+#include "co2flood/report_line.h"
 
 namespace co2flood {
-
-namespace {
-
-// One line of the case-controls block: (3X, label, I8, 2X, code).
-void put_control(rt::Units& units, int unit, const char* label, std::int32_t value,
-                 const char* code) {
-  units.put(unit, std::string("(3X,'") + label + "',I8,2X,'" + code + "')", value);
-}
-
-// One labelled value line: (3X, label, field, unit), or (3X, label, field, 6X)
-// when the unit text is empty.
-void put_value(rt::Units& units, int unit, const char* label, double value, const char* field,
-               const char* text) {
-  std::string layout = std::string("(3X,'") + label + "'," + field;
-  layout += *text ? std::string(",'") + text + "')" : std::string(",6X)");
-  units.put(unit, layout, value);
-}
-
-}  // namespace
 
 void print_input_summary(const RESDAT& r, const RESCON& c, const RdresValues& own,
                          const CNTRL& cntrl, rt::Units& units) {
