@@ -43,6 +43,13 @@ void find_relative_permeabilities(const RESDAT& r, const PHASE& phase, double MU
          KRW, FW, DFW);
 }
 
+// The injection rates of point I while the slug goes in: the reservoir
+// rate split in the WAG ratio, CO2 in MCF/D and water in STB/D.
+void set_slug_injection(const RESDAT& r, std::int32_t I, PROFIL& q) {
+  q.QCO2IN(I) = r.QINJ / ((r.WAG + 1) * r.BCO2);
+  q.QWATIN(I) = r.QINJ * r.WAG / ((r.WAG + 1) * r.BW);
+}
+
 // Step 1: mobilities of the displaced fluid (the initial composition) and of
 // the displacing fluid (the average composition behind the front), their
 // ratio and the areal sweep at breakthrough.
@@ -91,8 +98,7 @@ void fill_first_point(const RESDAT& r, const PATHS& paths, PROFIL& q, RATPRF& p)
   q.CUMWIN(1) = 0;
   p.RECO(1) = 0;
   p.RECI(1) = 0;
-  q.QWATIN(1) = r.QINJ * r.WAG / ((r.WAG + 1) * r.BW);
-  q.QCO2IN(1) = r.QINJ / ((r.WAG + 1) * r.BCO2);
+  set_slug_injection(r, 1, q);
   p.QOIL(1) = paths.F2F(1) * r.QINJ / r.BO;
   p.QWAT(1) = (1 - paths.F3F(1) - paths.F2F(1)) * r.QINJ / r.BW;
   p.QGAS(1) = p.QOIL(1) * r.RS;
@@ -126,8 +132,7 @@ double fill_breakthrough_point(const RESDAT& r, const PATHS& paths, const Patter
   } else {
     // Breakthrough at once (no CO2 behind the first path point): the
     // injection rates are those of the WAG split itself.
-    q.QCO2IN(2) = r.QINJ / ((r.WAG + 1) * r.BCO2);
-    q.QWATIN(2) = r.QINJ * r.WAG / ((r.WAG + 1) * r.BW);
+    set_slug_injection(r, 2, q);
   }
   p.HCPVC(2) = q.CUMCIN(2) * r.BCO2 / pv.HCPV;
   p.HCPVW(2) = q.CUMWIN(2) * r.BW / pv.HCPV;
@@ -172,8 +177,7 @@ void fill_time_point(std::int32_t I, const RESDAT& r, const PATHS& paths, std::i
     q.QCO2IN(I) = 0;
     q.QWATIN(I) = r.QINJ / r.BW;
   } else {
-    q.QCO2IN(I) = r.QINJ / ((r.WAG + 1) * r.BCO2);
-    q.QWATIN(I) = r.QINJ * r.WAG / ((r.WAG + 1) * r.BW);
+    set_slug_injection(r, I, q);
   }
 
   const double DTY = q.TIMEYR(I) - q.TIMEYR(I - 1);  // length of the step, years
