@@ -188,7 +188,7 @@ void run_case(Flood& f) {
 void FLOOD(Flood& f) {
   start_run(f);
   for (;;) {
-    f.units.rewind(f.cntrl.ICARD);
+    // copy_case rewinds the scratch unit before and after the copy.
     f.resdat.NCASE = f.resdat.NCASE + 1;
     if (!rt::copy_case(f.units, DECK, f.cntrl.ICARD, f.cntrl.IPRNT)) end_run(f);
     run_case(f);
