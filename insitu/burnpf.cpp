@@ -79,7 +79,7 @@ void BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
 
   res.OIP = res.PHI * res.SOI * res.PATAREA * res.H * 7758.0f / res.BO / 1000.0f;
 
-  res.AR = 0.2f + 0.073f * std::log10(res.VISO) - 0.1f * res.WAR;
+  res.AR = find_air_requirement(res.VISO, res.WAR);
   res.AF = 70.0f;
 
   if (std::string_view fault = check_design(res, E, G); !fault.empty()) {

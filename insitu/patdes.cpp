@@ -7,6 +7,8 @@
 
 namespace insitu {
 
+float find_air_requirement(float VISO, float WAR) { return 0.2f + 0.073f * std::log10(VISO) - 0.1f * WAR; }
+
 void PATDES(float& WELLS, float& AREA, float& H, float& PERM, float& VISO, float& PI, float& EVMAX,
             float& QAIR, float& PINJ, float& PATAREA, float& NPAT, float& WAR) {
   NPAT = WELLS / 2.0f;
@@ -23,7 +25,7 @@ void PATDES(float& WELLS, float& AREA, float& H, float& PERM, float& VISO, float
     if (PERM >= 100.0f && VISO >= 10.0f) WAR = 1.0f;
   }
 
-  float AR = 0.2f + 0.073f * std::log10(VISO) - 0.1f * WAR;  // air requirement, MSCF per ft3 burned
+  float AR = find_air_requirement(VISO, WAR);  // MSCF per ft3 burned
 
   if (EVMAX <= 0.0f) {
     EVMAX = 0.4f;

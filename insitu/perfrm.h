@@ -21,6 +21,11 @@ namespace insitu {
 void PATDES(float& WELLS, float& AREA, float& H, float& PERM, float& VISO, float& PI, float& EVMAX,
             float& QAIR, float& PINJ, float& PATAREA, float& NPAT, float& WAR);
 
+// The air requirement of the burn, MSCF per cubic foot burned, at oil
+// viscosity VISO (cp) and water/air ratio WAR: the pattern design sizes its
+// air rate with it and the burn performance keeps it in AR.
+float find_air_requirement(float VISO, float WAR);
+
 // Predicts one pattern and one burn zone against time into PERFTB and sets
 // NT. A case whose recovery constants, oil in place or design values have
 // no finite or sensible value (E <= 0, AR <= 0, OIP = 0, PHI >= 1, or a
