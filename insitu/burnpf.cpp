@@ -8,12 +8,6 @@
 
 namespace insitu {
 
-void PERFTB::clear() {
-  for (Table* t : {&CUMOIL, &CUMGAS, &CUMWAT, &FUEL, &CUMAIR, &CUMWIN, &CUMINJ, &AIROIL, &QO, &QGAS, &QWAT, &QAINJ,
-                   &QWINJ, &TIMEYR, &FBURN, &RECOV})
-    t->fill(0.0f);
-}
-
 namespace {
 
 // Drops the case's burn results after its rejection line: no table rows,
