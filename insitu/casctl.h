@@ -8,6 +8,12 @@
 
 namespace insitu {
 
+// The console units of the run, opened by the run driver: prompts go to
+// PROMPT, answers come from ANSWER (the plot file prompt of the case input
+// uses them too).
+constexpr int PROMPT = 3;
+constexpr int ANSWER = 4;
+
 struct CASCTL {
   std::int32_t NT = 0;     // rows of PERFTB filled by the burn performance; 0 when none
   std::int32_t IRES = 0;   // recovery prediction method (card R2 item 1), 0 when negative

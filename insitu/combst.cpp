@@ -11,9 +11,7 @@ namespace insitu {
 
 namespace {
 
-// Units of the run.
-constexpr int PROMPT = 3;   // console, prompts
-constexpr int ANSWER = 4;   // console, answers
+// Units of the run besides the console (PROMPT and ANSWER, casctl.h).
 constexpr int DECK = 5;     // the input deck
 constexpr int REPORT = 6;   // the report
 constexpr int SCRATCH = 7;  // the scratch copy of the case

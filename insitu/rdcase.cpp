@@ -15,8 +15,8 @@ void RDCASE(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay
   // and created once, whatever name the operator gives.
   if (ctl.IECON == 2 && !PLTASK) {
     PLTASK = true;
-    units.put(3, "(A)", "PLEASE ENTER THE NAME FOR THE PLOT OUTPUT FILE");
-    FILNAM = rt::Text<64>(units.read_answer(4));
+    units.put(PROMPT, "(A)", "PLEASE ENTER THE NAME FOR THE PLOT OUTPUT FILE");
+    FILNAM = rt::Text<64>(units.read_answer(ANSWER));
     units.open_new(ctl.IPLT, FILNAM.trimmed());
   }
 
