@@ -15,10 +15,8 @@ constexpr int NAME_BYTES = 64;   // record 1: the plot file name
 constexpr int RECORD_A = 684;    // year count, title, pattern oil and water, project oil
 constexpr int RECORD_B = 600;    // project water, pattern and project CO2
 
-const char* const FILE_NAME = "CO2.XFR";
-
 [[noreturn]] void fail_file(rt::Units& units, const std::string& message) {
-  units.fail(std::string(FILE_NAME) + ": " + message);
+  units.fail(std::string(TRANSFER_FILE) + ": " + message);
 }
 
 // Reads the next record of the file into data; false at the end of the file.

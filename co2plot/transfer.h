@@ -12,6 +12,9 @@
 
 namespace co2plot {
 
+// The name of the transfer file, as co2flood creates it.
+constexpr const char* TRANSFER_FILE = "CO2.XFR";
+
 // Checks the file mark of the transfer file on unit and reads its first
 // record into data.PLTNAM.
 void read_plot_name(rt::Units& units, int unit, PlotCase& data);

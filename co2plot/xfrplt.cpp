@@ -19,7 +19,7 @@ void draw_page(rt::Units& units, const Co2plot& run) {
 }  // namespace
 
 void XFRPLT(rt::Units& units, Co2plot& run) {
-  units.open_xfr_old(TRANSFER_UNIT, "CO2.XFR");
+  units.open_xfr_old(TRANSFER_UNIT, TRANSFER_FILE);
   read_plot_name(units, TRANSFER_UNIT, run.data);
   units.open_old(PLOT_UNIT, run.data.PLTNAM.trimmed());
   if (read_plot_case(units, TRANSFER_UNIT, run.data)) {
