@@ -15,30 +15,16 @@
 
 namespace {
 
+using co2test::deck_with;
 using co2test::find_starting;
 using co2test::labelled_value;
 using co2test::Row1D;
-using co2test::run_co2flood;
+using co2test::run_deck;
 using co2test::table_1d;
-using eortest::TempDir;
-
-// The lines of a deck of tests/decks, card k (0-based) replaced by text.
-std::string deck_with(const std::string& name, std::vector<std::pair<int, std::string>> cards) {
-  std::vector<std::string> lines = eortest::split_lines(eortest::read_deck(name));
-  for (const auto& [k, text] : cards) lines.at(k) = text;
-  std::string deck;
-  for (const std::string& l : lines) deck += l + "\n";
-  return deck;
-}
 
 const std::string BASE = "co2flood/disp_1d.dat";
 // The base deck's data as the table uses it.
 constexpr double QINJ = 500, BO = 1.2, BW = 1.0, BCO2 = 0.5, SWC = 0.2, HCPVMX = 1.2;
-
-co2test::DeckRun run_deck(const std::string& deck) {
-  TempDir dir;
-  return run_co2flood(dir, deck);
-}
 
 TEST(Table1D, EveryRowKeepsItsIdentities) {
   const auto run = run_deck(eortest::read_deck(BASE));

@@ -9,28 +9,14 @@
 
 #include "co2flood/relprm.h"
 #include "tests/co2flood/deck_support.h"
-#include "tests/co2flood/table1d.h"
 
 namespace {
 
 using co2test::count_starting;
+using co2test::deck_with;
 using co2test::field;
 using co2test::find_starting;
-using co2test::run_co2flood;
-using eortest::TempDir;
-
-std::string deck_with_control(const std::string& name, const std::string& control) {
-  std::vector<std::string> lines = eortest::split_lines(eortest::read_deck(name));
-  lines.at(1) = control;
-  std::string deck;
-  for (const std::string& l : lines) deck += l + "\n";
-  return deck;
-}
-
-co2test::DeckRun run_deck(const std::string& deck) {
-  TempDir dir;
-  return run_co2flood(dir, deck);
-}
+using co2test::run_deck;
 
 const std::string FAST = "                    RESULTS SUMMARY - FAST PATH";
 const std::string SLOW = "                    RESULTS SUMMARY - SLOW PATH";
@@ -63,7 +49,7 @@ std::vector<PathRow> path_rows(const std::vector<std::string>& report, const std
 }
 
 TEST(PathReport, TablesEndBlocksAndCombinedBlockAtTen) {
-  const auto run = run_deck(deck_with_control("co2flood/disp_1d.dat", "1 10 0 0"));
+  const auto run = run_deck(deck_with("co2flood/disp_1d.dat", {{1, "1 10 0 0"}}));
   ASSERT_EQ(run.result.exit_code, 0);
   const std::vector<std::string>& R = run.report;
   const int fast = find_starting(R, FAST), slow = find_starting(R, SLOW);
@@ -114,9 +100,9 @@ TEST(PathReport, TablesEndBlocksAndCombinedBlockAtTen) {
 }
 
 TEST(PathReport, ShockBlocksAtEightAndTablesAtNine) {
-  const auto at8 = run_deck(deck_with_control("co2flood/disp_1d.dat", "1 8 0 0"));
-  const auto at9 = run_deck(deck_with_control("co2flood/disp_1d.dat", "1 9 0 0"));
-  const auto at7 = run_deck(deck_with_control("co2flood/disp_1d.dat", "1 7 0 0"));
+  const auto at8 = run_deck(deck_with("co2flood/disp_1d.dat", {{1, "1 8 0 0"}}));
+  const auto at9 = run_deck(deck_with("co2flood/disp_1d.dat", {{1, "1 9 0 0"}}));
+  const auto at7 = run_deck(deck_with("co2flood/disp_1d.dat", {{1, "1 7 0 0"}}));
   EXPECT_EQ(count_starting(at8.report, LOCATED), 1);
   EXPECT_EQ(count_starting(at8.report, DETERMINATION), 0);
   EXPECT_EQ(count_starting(at9.report, LOCATED), 1);
@@ -152,7 +138,7 @@ TEST(PathReport, CombinedPathPastTwoHundredPointsAbandonsOnlyItsCase) {
 }
 
 TEST(PathPhysics, FastPathStartsAtTheWaterFractionalFlowSlope) {
-  const auto run = run_deck(deck_with_control("co2flood/fluid_case.dat", "0 10 0 0"));
+  const auto run = run_deck(deck_with("co2flood/fluid_case.dat", {{1, "0 10 0 0"}}));
   ASSERT_EQ(run.result.exit_code, 0);
   const std::vector<PathRow> fast = path_rows(run.report, FAST);
   const std::vector<PathRow> slow = path_rows(run.report, SLOW);

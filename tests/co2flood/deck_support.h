@@ -1,8 +1,13 @@
 // Running co2flood on a deck in a fresh directory, and looking at its report.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>  // std::count_if, std::find_if
+#include <cmath>      // std::nan
+#include <cstdlib>    // std::strtod
 #include <string>     // std::string
+#include <utility>    // std::pair
 #include <vector>     // std::vector
 
 #include "tests/support/run_program.h"
@@ -23,6 +28,23 @@ inline DeckRun run_co2flood(const eortest::TempDir& dir, const std::string& deck
   run.result = eortest::run_program(CO2FLOOD_EXE, dir, "deck.dat\nreport.out\n" + more_answers);
   run.report = eortest::split_lines(dir.read("report.out"));
   return run;
+}
+
+// Runs co2flood on deck in a fresh directory of its own.
+inline DeckRun run_deck(const std::string& deck) {
+  eortest::TempDir dir;
+  return run_co2flood(dir, deck);
+}
+
+// The text of the deck name of tests/decks with card k (0-based) replaced
+// by text, for each (k, text) of cards.
+inline std::string deck_with(const std::string& name,
+                             const std::vector<std::pair<int, std::string>>& cards) {
+  std::vector<std::string> lines = eortest::split_lines(eortest::read_deck(name));
+  for (const auto& [k, text] : cards) lines.at(k) = text;
+  std::string deck;
+  for (const std::string& l : lines) deck += l + "\n";
+  return deck;
 }
 
 // The number of report lines that start with text.
@@ -46,6 +68,33 @@ inline std::string echo_line(int n, const std::string& card) {
   std::string number = std::to_string(n);
   return " " + std::string(4 - number.size(), ' ') + number + "  " + card +
          std::string(80 - card.size(), ' ');
+}
+
+// The field of width w at column start of line, as a number (NaN when it
+// holds asterisks or nothing).
+inline double field(const std::string& line, std::size_t start, std::size_t w) {
+  if (line.size() < start + w) return std::nan("");
+  const std::string text = line.substr(start, w);
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end == text.c_str()) return std::nan("");
+  return v;
+}
+
+// The value printed after the 37-character label, (3X, label, F10.d), of
+// the n-th line (from 0) that starts with "   " + label; NaN, with a test
+// failure, when there is no such line.
+inline double labelled_value(const std::vector<std::string>& report, const std::string& label,
+                             int n = 0) {
+  int at = -1;
+  for (int k = 0; k <= n; ++k) {
+    at = find_starting(report, "   " + label, at + 1);
+    if (at < 0) {
+      ADD_FAILURE() << "no line " << n + 1 << " for " << label;
+      return std::nan("");
+    }
+  }
+  return field(report[at], 40, 10);
 }
 
 }  // namespace co2test

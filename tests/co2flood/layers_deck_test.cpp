@@ -14,17 +14,13 @@ namespace {
 
 using co2test::count_starting;
 using co2test::DeckRun;
+using co2test::deck_with;
+using co2test::field;
 using co2test::find_starting;
+using co2test::labelled_value;
 using co2test::run_co2flood;
 using eortest::read_deck;
 using eortest::TempDir;
-
-// The deck with its control card (the second card) replaced.
-std::string with_control(const std::string& deck, const std::string& control) {
-  const std::size_t first = deck.find('\n') + 1;
-  const std::size_t second = deck.find('\n', first);
-  return deck.substr(0, first) + control + deck.substr(second);
-}
 
 struct Field {
   int start;
@@ -96,30 +92,17 @@ std::vector<Row> table_rows(const std::vector<std::string>& report, int head,
   return rows;
 }
 
-// The value printed after the 37-character label of a line (3X, label).
-double value_after(const std::string& line) { return std::stod(line.substr(40, 10)); }
-
-// The value of the n-th line (from 0) that starts with "   " + label.
-double labelled(const std::vector<std::string>& report, const std::string& label, int n = 0) {
-  int at = -1;
-  for (int k = 0; k <= n; ++k) {
-    at = find_starting(report, "   " + label, at + 1);
-    if (at < 0) {
-      ADD_FAILURE() << "no line " << n + 1 << " for " << label;
-      return NAN;
-    }
-  }
-  return value_after(report[at]);
-}
-
 // Values of the input summary of the first case.
 struct CaseValues {
   double QINJ, BW, BCO2, SWC, HCPVMX, SLUG;
 };
 CaseValues case_values(const std::vector<std::string>& report) {
-  return {labelled(report, "RESERVOIR INJECTION RATE"), labelled(report, "WATER FORMATION VOLUME"),
-          labelled(report, "CO2 FORMATION VOLUME"), labelled(report, "IRREDUCIBLE WATER SATURATION"),
-          labelled(report, "MAX HCPV INJECTED"), labelled(report, "HCPV OF CO2/WATER INJECTED")};
+  return {labelled_value(report, "RESERVOIR INJECTION RATE"),
+          labelled_value(report, "WATER FORMATION VOLUME"),
+          labelled_value(report, "CO2 FORMATION VOLUME"),
+          labelled_value(report, "IRREDUCIBLE WATER SATURATION"),
+          labelled_value(report, "MAX HCPV INJECTED"),
+          labelled_value(report, "HCPV OF CO2/WATER INJECTED")};
 }
 
 // A row of the layer multiplier table: PERML, RATEM, PVM, VDPLY.
@@ -135,8 +118,8 @@ const std::string kProduction3D = std::string(51, ' ') + "3D PATTERN PRODUCTION 
 const std::string kInjection3D = std::string(30, ' ') + "3D PATTERN INJECTION SUMMARY, ALL LAYERS";
 
 DeckRun run_three_layers(const TempDir& dir, int IOUT) {
-  return run_co2flood(dir, with_control(read_deck("co2flood/layers_three_3d.dat"),
-                                        "3 " + std::to_string(IOUT) + " 0 0"));
+  return run_co2flood(dir, deck_with("co2flood/layers_three_3d.dat",
+                                     {{1, "3 " + std::to_string(IOUT) + " 0 0"}}));
 }
 
 TEST(LayeredDeck, Iout3PrintsTheAllLayerSummaryAndTables) {
@@ -194,11 +177,11 @@ TEST(LayeredDeck, Iout3PrintsTheAllLayerSummaryAndTables) {
   EXPECT_LT(inj[inj.size() - 3][HCPVT], c.HCPVMX + 0.0005);
   // The summary totals are the last row's.
   const Row& last = prod.back();
-  EXPECT_NEAR(labelled(report, "TOTAL OIL PRODUCTION"), last[CUMOIL], 0.055);
-  EXPECT_NEAR(labelled(report, "OIL RECOVERY - ORIGINAL"), last[RECO], 0.0001);
-  EXPECT_NEAR(labelled(report, "OIL RECOVERY - INITIAL"), last[RECI], 0.0001);
-  EXPECT_NEAR(labelled(report, "TOTAL CO2 INJECTED"), inj.back()[CUMCIN], 0.055);
-  EXPECT_NEAR(labelled(report, "TOTAL CO2 PRODUCED"), last[CUMCO2], 0.055);
+  EXPECT_NEAR(labelled_value(report, "TOTAL OIL PRODUCTION"), last[CUMOIL], 0.055);
+  EXPECT_NEAR(labelled_value(report, "OIL RECOVERY - ORIGINAL"), last[RECO], 0.0001);
+  EXPECT_NEAR(labelled_value(report, "OIL RECOVERY - INITIAL"), last[RECI], 0.0001);
+  EXPECT_NEAR(labelled_value(report, "TOTAL CO2 INJECTED"), inj.back()[CUMCIN], 0.055);
+  EXPECT_NEAR(labelled_value(report, "TOTAL CO2 PRODUCED"), last[CUMCO2], 0.055);
 }
 
 TEST(LayeredDeck, Iout2PrintsTheMultipliersAndTheSummaryOnly) {
@@ -226,7 +209,7 @@ TEST(LayeredDeck, Iout4ShowsEachLayersOwnValues) {
   ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
   const auto& report = run.report;
   const CaseValues c = case_values(report);
-  const double H0 = labelled(report, "NET THICKNESS (PAY)");
+  const double H0 = labelled_value(report, "NET THICKNESS (PAY)");
 
   std::vector<double> k_1d, k_3d;
   int from = 0;
@@ -246,18 +229,19 @@ TEST(LayeredDeck, Iout4ShowsEachLayersOwnValues) {
 
     // The data page: the layer's VDP, thickness, rate and permeability.
     const std::vector<std::string> page(report.begin() + pages.data, report.begin() + pages.pattern);
-    EXPECT_NEAR(labelled(page, "CALC D-P COEFF WITHIN THIS LAYER"), m[3], 0.00005 + 0.000005);
-    EXPECT_NEAR(labelled(page, "NET THICKNESS (PAY)"), H0 / 3, 0.05);
-    EXPECT_NEAR(labelled(page, "RESERVOIR INJECTION RATE"), m[1] * c.QINJ, 0.05 + c.QINJ * 0.000005);
-    EXPECT_NEAR(labelled(page, "PERMEABILITY"), m[0], 0.05 + 0.0005);
+    EXPECT_NEAR(labelled_value(page, "CALC D-P COEFF WITHIN THIS LAYER"), m[3], 0.00005 + 0.000005);
+    EXPECT_NEAR(labelled_value(page, "NET THICKNESS (PAY)"), H0 / 3, 0.05);
+    EXPECT_NEAR(labelled_value(page, "RESERVOIR INJECTION RATE"), m[1] * c.QINJ, 0.05 + c.QINJ * 0.000005);
+    EXPECT_NEAR(labelled_value(page, "PERMEABILITY"), m[0], 0.05 + 0.0005);
     // Every layer works with the case's solution gas-oil ratio in SCF/STB.
-    EXPECT_EQ(labelled(page, "SOLUTION GAS-OIL RATIO"), labelled(report, "SOLUTION GAS-OIL RATIO"));
+    EXPECT_EQ(labelled_value(page, "SOLUTION GAS-OIL RATIO"),
+              labelled_value(report, "SOLUTION GAS-OIL RATIO"));
     EXPECT_EQ(count_starting(page, "               RELATIVE PERMEABILITY TABLE"), 0);
 
     // The layer's K-factor on its one-dimensional summary and pattern block.
     const std::vector<std::string> layer(report.begin() + pages.data, report.begin() + from);
-    k_1d.push_back(labelled(layer, "KOVAL K-FACTOR ......................"));
-    k_3d.push_back(labelled(layer, "KOVAL K-FACTOR (=H*E*FACT) .........."));
+    k_1d.push_back(labelled_value(layer, "KOVAL K-FACTOR ......................"));
+    k_3d.push_back(labelled_value(layer, "KOVAL K-FACTOR (=H*E*FACT) .........."));
 
     // The layer's slug and maximum HCPV are PVM(L) times the case's: CO2
     // injection stops after the first point with the slug injected, the
@@ -291,10 +275,10 @@ TEST(LayeredDeck, Iout4ShowsEachLayersOwnValues) {
   // lines last).
   for (const char* label : {"ORIGINAL OIL IN PLACE", "START OF CO2 FLOOD"}) {
     SCOPED_TRACE(label);
-    const double layer = labelled(report, label, 0);
-    EXPECT_NEAR(labelled(report, label, 1), layer, 0.05);
-    EXPECT_NEAR(labelled(report, label, 2), layer, 0.05);
-    EXPECT_NEAR(labelled(report, label, 3), 3 * layer, 3 * 0.05);
+    const double layer = labelled_value(report, label, 0);
+    EXPECT_NEAR(labelled_value(report, label, 1), layer, 0.05);
+    EXPECT_NEAR(labelled_value(report, label, 2), layer, 0.05);
+    EXPECT_NEAR(labelled_value(report, label, 3), 3 * layer, 3 * 0.05);
   }
 }
 
@@ -306,9 +290,9 @@ TEST(LayeredDeck, ADeckKFactorIsEachLayersStart) {
   ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
   for (int L = 0; L < 3; ++L) {
     SCOPED_TRACE("layer " + std::to_string(L + 1));
-    const double FACT = labelled(run.report, "KOVAL GRAVITY MULTIP. FACTOR", L);
+    const double FACT = labelled_value(run.report, "KOVAL GRAVITY MULTIP. FACTOR", L);
     EXPECT_GT(FACT, 1.1);
-    EXPECT_NEAR(labelled(run.report, "KOVAL K-FACTOR (=H*E*FACT) ..........", L), 3 * FACT,
+    EXPECT_NEAR(labelled_value(run.report, "KOVAL K-FACTOR (=H*E*FACT) ..........", L), 3 * FACT,
                 0.005 + 3 * 0.005);
   }
 }
@@ -370,7 +354,8 @@ TEST(LayeredDeck, EqualLayersReproduceTheSingleLayer) {
   // The summaries agree too.
   for (const char* label : {"ORIGINAL OIL IN PLACE", "TOTAL OIL PRODUCTION", "TOTAL CO2 INJECTED",
                             "TOTAL CO2 PRODUCED"}) {
-    EXPECT_NEAR(labelled(three.report, label), labelled(one.report, label), 0.1) << label;
+    EXPECT_NEAR(labelled_value(three.report, label), labelled_value(one.report, label), 0.1)
+        << label;
   }
 }
 
@@ -381,16 +366,16 @@ TEST(LayeredDeck, OneDimensionalCaseRunsItsFirstLayerOnly) {
   const DeckRun run = run_co2flood(dir, read_deck("co2flood/layers_ires0_three.dat"));
   ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
   const auto& report = run.report;
-  EXPECT_EQ(labelled(report, "NUMBER OF LAYERS"), 3);
+  EXPECT_EQ(labelled_value(report, "NUMBER OF LAYERS"), 3);
   EXPECT_EQ(count_starting(report, "0LAYER MULTIPLIERS BASED ON VDPL =    0.6000"), 1);
   EXPECT_EQ(count_starting(report, "  CALCULATIONS FOR LAYER NO.    1"), 1);
   EXPECT_EQ(count_starting(report, "  CALCULATIONS FOR LAYER NO.    2"), 0);
   EXPECT_EQ(count_starting(report, "  1D SUMMARY"), 1);
   const int page = find_starting(report, "  CALCULATIONS FOR LAYER NO.    1");
   const std::vector<std::string> layer(report.begin() + page, report.end());
-  EXPECT_EQ(labelled(layer, "NET THICKNESS (PAY)"), 20.0);
+  EXPECT_EQ(labelled_value(layer, "NET THICKNESS (PAY)"), 20.0);
   // 7758 x 0.15 x 20 ft x 40 acres = 930.96 thousand bbl.
-  EXPECT_EQ(labelled(layer, "PORE VOLUME ........................."), 931.0);
+  EXPECT_EQ(labelled_value(layer, "PORE VOLUME ........................."), 931.0);
   for (const std::string& line : report) {
     EXPECT_EQ(line.find("PATTERN PRODUCTION SUMMARY"), std::string::npos) << line;
     EXPECT_EQ(line.find("PATTERN INJECTION SUMMARY"), std::string::npos) << line;
@@ -440,7 +425,7 @@ TEST(LayeredDeck, AnAbandonedLayerLeavesNoLayerValuesBehind) {
   ASSERT_GT(at, 0);
   ASSERT_GT(at_alone, 0);
   EXPECT_EQ(second[at], reference.report[at_alone]);
-  EXPECT_GT(value_after(reference.report[at_alone]), 0);
+  EXPECT_GT(field(reference.report[at_alone], 40, 10), 0);
 }
 
 }  // namespace

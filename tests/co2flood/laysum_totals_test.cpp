@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/co2flood/deck_support.h"
 #include "tests/support/run_program.h"
 
 namespace co2flood {
@@ -155,15 +156,6 @@ TEST(LaysumTotalsTest, KeepsOnePointBeyondTheMaximumHcpv) {
   }
 }
 
-// The number printed after the label of a summary line.
-double summary_value(const std::vector<std::string>& lines, const std::string& label) {
-  for (const std::string& line : lines) {
-    if (line.rfind("   " + label, 0) == 0) return std::stod(line.substr(40, 10));
-  }
-  ADD_FAILURE() << "no line " << label;
-  return -1;
-}
-
 TEST(LaysumTotalsTest, PrintsTheSummaryAlways) {
   TwoLayerCase c(3, 2);
   const std::vector<std::string> lines = c.run();
@@ -177,13 +169,13 @@ TEST(LaysumTotalsTest, PrintsTheSummaryAlways) {
   EXPECT_EQ(lines[6], "   START OF CO2 FLOOD ..................     893.7  M.STB   ");
   // Script: oil 160.235 MSTB of 1191.629 and 893.722; CO2 693.5 MMSCF in,
   // 220.825 out; ratios 693500 / 160235 and 472675 / 160235.
-  EXPECT_EQ(summary_value(lines, "TOTAL OIL PRODUCTION"), 160.2);
-  EXPECT_EQ(summary_value(lines, "OIL RECOVERY - ORIGINAL"), 0.1345);
-  EXPECT_EQ(summary_value(lines, "OIL RECOVERY - INITIAL"), 0.1793);
-  EXPECT_EQ(summary_value(lines, "TOTAL CO2 INJECTED"), 693.5);
-  EXPECT_EQ(summary_value(lines, "TOTAL CO2 PRODUCED"), 220.8);
-  EXPECT_EQ(summary_value(lines, "GROSS CO2/OIL RATIO"), 4.33);
-  EXPECT_EQ(summary_value(lines, "NET  CO2/OIL RATIO"), 2.95);
+  EXPECT_EQ(co2test::labelled_value(lines, "TOTAL OIL PRODUCTION"), 160.2);
+  EXPECT_EQ(co2test::labelled_value(lines, "OIL RECOVERY - ORIGINAL"), 0.1345);
+  EXPECT_EQ(co2test::labelled_value(lines, "OIL RECOVERY - INITIAL"), 0.1793);
+  EXPECT_EQ(co2test::labelled_value(lines, "TOTAL CO2 INJECTED"), 693.5);
+  EXPECT_EQ(co2test::labelled_value(lines, "TOTAL CO2 PRODUCED"), 220.8);
+  EXPECT_EQ(co2test::labelled_value(lines, "GROSS CO2/OIL RATIO"), 4.33);
+  EXPECT_EQ(co2test::labelled_value(lines, "NET  CO2/OIL RATIO"), 2.95);
   EXPECT_EQ(lines[13], "   NET  CO2/OIL RATIO ..................      2.95  MCF/STB ");
   for (int i = 14; i < 18; ++i) EXPECT_EQ(lines[i], "") << "line " << i + 1;
 }

@@ -3,7 +3,6 @@
 // row of the production and injection tables must keep.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,31 +11,15 @@
 namespace {
 
 using co2test::count_starting;
+using co2test::deck_with;
+using co2test::field;
 using co2test::find_starting;
+using co2test::labelled_value;
 using co2test::run_co2flood;
 using eortest::TempDir;
 using Lines = std::vector<std::string>;
 
-// The deck with its control card (card 2) replaced.
-std::string deck_with(const std::string& control) {
-  std::string deck = eortest::read_deck("co2flood/pattern_single_layer.dat");
-  const std::size_t a = deck.find('\n') + 1;
-  const std::size_t b = deck.find('\n', a);
-  deck.replace(a, b - a, control);
-  return deck;
-}
-
-// The number in columns [first, first + width) of line (0 when blank).
-double field(const std::string& line, int first, int width) {
-  return std::strtod(line.substr(first, width).c_str(), nullptr);
-}
-
-// The value of a labelled line of the input summary or the pattern pages.
-double labelled(const Lines& report, const std::string& label) {
-  const int at = find_starting(report, "   " + label);
-  EXPECT_GE(at, 0) << label;
-  return at < 0 ? 0.0 : field(report[at], 40, 10);
-}
+const std::string DECK = "co2flood/pattern_single_layer.dat";
 
 struct ProductionRow {
   double TIME, DIM, QOIL, QWAT, QGAS, QCO2, CUMOIL, CUMWAT, CUMGAS, CUMCO2, WOR, GOR, RECO, RECI;
@@ -90,17 +73,17 @@ constexpr double DT = 0.5;  // the deck's time step, years
 
 TEST(PatternDeck, EveryRowKeepsTheBalances) {
   TempDir dir;
-  const auto run = run_co2flood(dir, deck_with("2 4 0 0"));
+  const auto run = run_co2flood(dir, deck_with(DECK, {{1, "2 4 0 0"}}));
   ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
   const Lines& r = run.report;
-  const double QINJ = labelled(r, "RESERVOIR INJECTION RATE");
-  const double BO = labelled(r, "OIL FORMATION VOLUME FACTOR");
-  const double BW = labelled(r, "WATER FORMATION VOLUME FACTOR");
-  const double BCO2 = labelled(r, "CO2 FORMATION VOLUME FACTOR");
-  const double RS = labelled(r, "SOLUTION GAS-OIL RATIO");
-  const double HCPVMX = labelled(r, "MAX HCPV INJECTED");
-  const double SLUG = labelled(r, "HCPV OF CO2/WATER INJECTED");
-  const double SWC = labelled(r, "IRREDUCIBLE WATER SATURATION");
+  const double QINJ = labelled_value(r, "RESERVOIR INJECTION RATE");
+  const double BO = labelled_value(r, "OIL FORMATION VOLUME FACTOR");
+  const double BW = labelled_value(r, "WATER FORMATION VOLUME FACTOR");
+  const double BCO2 = labelled_value(r, "CO2 FORMATION VOLUME FACTOR");
+  const double RS = labelled_value(r, "SOLUTION GAS-OIL RATIO");
+  const double HCPVMX = labelled_value(r, "MAX HCPV INJECTED");
+  const double SLUG = labelled_value(r, "HCPV OF CO2/WATER INJECTED");
+  const double SWC = labelled_value(r, "IRREDUCIBLE WATER SATURATION");
   ASSERT_GT(QINJ, 0.0);
 
   const auto prod = production_rows(r, PRODUCTION_2D);
@@ -176,11 +159,11 @@ TEST(PatternDeck, EveryRowKeepsTheBalances) {
   const bool ended = inj[N - 1].HCPVT >= HCPVMX - 0.0005 || prod[N - 1].TIME > 50 || N == 200;
   EXPECT_TRUE(ended);
   // The oil block's totals are the last row's.
-  EXPECT_NEAR(labelled(r, "TOTAL OIL PRODUCTION"), prod[N - 1].CUMOIL, 0.05);
-  EXPECT_NEAR(labelled(r, "TOTAL CO2 INJECTED"), inj[N - 1].CUMCIN, 0.05);
-  EXPECT_NEAR(labelled(r, "TOTAL CO2 PRODUCED"), prod[N - 1].CUMCO2, 0.05);
-  EXPECT_NEAR(labelled(r, "OIL RECOVERY - ORIGINAL OIP"), prod[N - 1].RECO, 0.00005);
-  EXPECT_NEAR(labelled(r, "OIL RECOVERY - INITIAL OIP"), prod[N - 1].RECI, 0.00005);
+  EXPECT_NEAR(labelled_value(r, "TOTAL OIL PRODUCTION"), prod[N - 1].CUMOIL, 0.05);
+  EXPECT_NEAR(labelled_value(r, "TOTAL CO2 INJECTED"), inj[N - 1].CUMCIN, 0.05);
+  EXPECT_NEAR(labelled_value(r, "TOTAL CO2 PRODUCED"), prod[N - 1].CUMCO2, 0.05);
+  EXPECT_NEAR(labelled_value(r, "OIL RECOVERY - ORIGINAL OIP"), prod[N - 1].RECO, 0.00005);
+  EXPECT_NEAR(labelled_value(r, "OIL RECOVERY - INITIAL OIP"), prod[N - 1].RECI, 0.00005);
 }
 
 TEST(PatternDeck, PrintLevelsChooseThePages) {
@@ -193,7 +176,8 @@ TEST(PatternDeck, PrintLevelsChooseThePages) {
   for (const Level& level :
        {Level{3, false, false}, Level{4, true, false}, Level{10, true, true}}) {
     TempDir dir;
-    const auto run = run_co2flood(dir, deck_with("2 " + std::to_string(level.IOUT) + " 0 0"));
+    const auto run =
+        run_co2flood(dir, deck_with(DECK, {{1, "2 " + std::to_string(level.IOUT) + " 0 0"}}));
     ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
     const Lines& r = run.report;
     const std::string at = "IOUT " + std::to_string(level.IOUT);
@@ -226,15 +210,15 @@ TEST(PatternDeck, PrintLevelsChooseThePages) {
 
 TEST(PatternDeck, ThreeDimensionsWithoutGravityMatchTwo) {
   TempDir dir2, dir3;
-  const auto two = run_co2flood(dir2, deck_with("2 10 0 0"));
-  const auto three = run_co2flood(dir3, deck_with("3 10 0 0"));
+  const auto two = run_co2flood(dir2, deck_with(DECK, {{1, "2 10 0 0"}}));
+  const auto three = run_co2flood(dir3, deck_with(DECK, {{1, "3 10 0 0"}}));
   ASSERT_EQ(two.result.exit_code, 0) << two.result.err;
   ASSERT_EQ(three.result.exit_code, 0) << three.result.err;
   const Lines& a = two.report;
   const Lines& b = three.report;
   EXPECT_EQ(count_starting(b, "  3D PATTERN PRODUCTION SUMMARY"), 1);
   EXPECT_EQ(count_starting(b, "   DIM. GRAVITY NO. (FUNCTION KV/KH) ..."), 1);
-  EXPECT_NEAR(labelled(b, "DIM. GRAVITY NO."), 0.0, 0.0);
+  EXPECT_NEAR(labelled_value(b, "DIM. GRAVITY NO."), 0.0, 0.0);
   EXPECT_EQ(table_rows(a, find_starting(a, PRODUCTION_2D)),
             table_rows(b, find_starting(b, PRODUCTION_3D)));
   EXPECT_EQ(table_rows(a, find_starting(a, INJECTION_2D)),

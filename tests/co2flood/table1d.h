@@ -2,10 +2,8 @@
 // report back into numbers, column by column as its layout places them.
 #pragma once
 
-#include <cmath>    // std::nan
-#include <cstdlib>  // std::strtod
-#include <string>   // std::string
-#include <vector>   // std::vector
+#include <string>  // std::string
+#include <vector>  // std::vector
 
 #include "tests/co2flood/deck_support.h"
 
@@ -14,17 +12,6 @@ namespace co2test {
 struct Row1D {
   double T, DIM, HCO2, HWAT, QO, QC, QW, CUMO, CUMC, CUMW, CWIN, CCIN, RECV;
 };
-
-// The field of width w at column start of line, as a number (NaN when it
-// holds asterisks or nothing).
-inline double field(const std::string& line, std::size_t start, std::size_t w) {
-  if (line.size() < start + w) return std::nan("");
-  const std::string text = line.substr(start, w);
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (end == text.c_str()) return std::nan("");
-  return v;
-}
 
 // The rows of the n-th (0-based) one-dimensional table of the report: the
 // lines after its heading up to the first line that is not a row.
@@ -47,13 +34,6 @@ inline std::vector<Row1D> table_1d(const std::vector<std::string>& report, int n
     rows.push_back(r);
   }
   return rows;
-}
-
-// The value of the labelled line "   LABEL ....  value  unit" of the report.
-inline double labelled_value(const std::vector<std::string>& report, const std::string& label) {
-  const int at = find_starting(report, "   " + label);
-  if (at < 0) return std::nan("");
-  return field(report[at], 40, 10);
 }
 
 }  // namespace co2test
