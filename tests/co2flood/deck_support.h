@@ -63,6 +63,18 @@ inline int find_starting(const std::vector<std::string>& lines, const std::strin
   return -1;
 }
 
+// The rows of a pattern table whose heading title is line head (title,
+// rule, blank, three caption lines, blank): every line up to the next page
+// or the end; none when head is below 0.
+inline std::vector<std::string> table_rows(const std::vector<std::string>& report, int head) {
+  std::vector<std::string> rows;
+  if (head < 0) return rows;
+  for (int i = head + 7; i < static_cast<int>(report.size()) && report[i][0] != '1'; ++i) {
+    rows.push_back(report[i]);
+  }
+  return rows;
+}
+
 // The echo line of card number n with its text (the card blank-padded to 80).
 inline std::string echo_line(int n, const std::string& card) {
   std::string number = std::to_string(n);

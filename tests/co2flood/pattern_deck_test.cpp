@@ -16,6 +16,7 @@ using co2test::field;
 using co2test::find_starting;
 using co2test::labelled_value;
 using co2test::run_co2flood;
+using co2test::table_rows;
 using eortest::TempDir;
 using Lines = std::vector<std::string>;
 
@@ -27,17 +28,6 @@ struct ProductionRow {
 struct InjectionRow {
   double TIME, DIM, QWATIN, QCO2IN, HCPVW, HCPVC, HCPVT, WAGINS, CUMWIN, CUMCIN;
 };
-
-// The rows of the table whose heading title starts at line `head` (title,
-// rule, blank, three captions, blank): every line up to the next page.
-Lines table_rows(const Lines& report, int head) {
-  Lines rows;
-  if (head < 0) return rows;
-  for (int i = head + 7; i < static_cast<int>(report.size()) && report[i][0] != '1'; ++i) {
-    rows.push_back(report[i]);
-  }
-  return rows;
-}
 
 // Production rows in the columns of (1X,F5.2,F6.2,4F8.1,1X,4F9.2,2F10.2,3X,2F10.4).
 std::vector<ProductionRow> production_rows(const Lines& report, const std::string& title) {

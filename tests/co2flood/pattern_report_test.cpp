@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/co2flood/deck_support.h"
 #include "tests/co2flood/pattern_fixture.h"
 
 namespace {
@@ -49,17 +50,9 @@ double value_of(const std::string& line) {
   return std::strtod(line.substr(40, 10).c_str(), nullptr);
 }
 
-// The table rows that follow the heading whose title line contains `title`
-// (after its rule, a blank line, three caption lines and a blank line): every
-// line up to the next page or the end.
+// The table rows under the heading whose title line contains `title`.
 Lines rows_after(const Lines& lines, const std::string& title) {
-  Lines rows;
-  const int at = find_line(lines, title);
-  if (at < 0) return rows;
-  for (int i = at + 7; i < static_cast<int>(lines.size()) && lines[i][0] != '1'; ++i) {
-    rows.push_back(lines[i]);
-  }
-  return rows;
+  return co2test::table_rows(lines, find_line(lines, title));
 }
 
 // The fixture's pages worked out independently: a python3 script that
