@@ -12,15 +12,6 @@ namespace {
 
 constexpr int TEXT_LENGTH = 8;  // characters of a label text
 
-// The position of the last non-blank character of text[0..n), 0 when blank.
-std::int32_t find_last_nonblank(const char* text, int n) {
-  std::int32_t last = 0;
-  for (int i = 0; i < n; ++i) {
-    if (text[i] != ' ') last = i + 1;
-  }
-  return last;
-}
-
 std::int32_t power_of_ten(std::int32_t n) {
   std::int32_t p = 1;
   for (std::int32_t k = 0; k < n; ++k) p *= 10;
@@ -89,9 +80,9 @@ void APPDIG(std::int32_t N, std::int32_t NW, std::int32_t NMIN, rt::Text<8>& S) 
   for (int k = 0; k < take; ++k) S.c[used + k] = w[take - 1 - k];
 }
 
-std::int32_t LENB8(const rt::Text<8>& S) { return find_last_nonblank(S.c, 8); }
+std::int32_t LENB8(const rt::Text<8>& S) { return static_cast<std::int32_t>(S.trimmed().size()); }
 
-std::int32_t LENB35(const rt::Text<35>& S) { return find_last_nonblank(S.c, 35); }
+std::int32_t LENB35(const rt::Text<35>& S) { return static_cast<std::int32_t>(S.trimmed().size()); }
 
 bool BITON(std::int32_t M, std::int32_t J) {
   if (J < 0 || J > 31) return false;
