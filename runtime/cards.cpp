@@ -2,7 +2,6 @@
 // and the read loop that applies tokens to their targets.
 #include "runtime/cards.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -135,7 +134,6 @@ std::optional<std::int32_t> parse_integer(std::string_view text) {
 std::optional<float> parse_float(std::string_view text) {
   std::string c_text;
   if (!check_real(text, c_text)) return std::nullopt;
-  errno = 0;
   float v = std::strtof(c_text.c_str(), nullptr);
   if (std::isinf(v)) return std::nullopt;
   return v;
@@ -144,7 +142,6 @@ std::optional<float> parse_float(std::string_view text) {
 std::optional<double> parse_double(std::string_view text) {
   std::string c_text;
   if (!check_real(text, c_text)) return std::nullopt;
-  errno = 0;
   double v = std::strtod(c_text.c_str(), nullptr);
   if (std::isinf(v)) return std::nullopt;
   return v;
