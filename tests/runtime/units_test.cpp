@@ -6,8 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <ostream>
 
 #include "runtime/deck_copy.h"
 #include "tests/support/run_program.h"
@@ -16,18 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using eortest::TempDir;
-
-std::string read_file(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void write_file(const std::string& path, const std::string& text) {
-  std::ofstream f(path, std::ios::binary);
-  f << text;
-}
 
 // Standard input of a death-test child comes from a file with this text.
 void feed_stdin(const TempDir& dir, const std::string& text) {
@@ -44,19 +31,19 @@ TEST(Files, ANewFileGetsTheRecordsWithLineEnds) {
     units.write_record(6, "0TEXT");
     units.close(6);
   }
-  EXPECT_EQ(read_file(dir.file("report.txt")), " A  5\n0TEXT\n");
+  EXPECT_EQ(dir.read("report.txt"), " A  5\n0TEXT\n");
 }
 
 TEST(FilesDeathTest, ANewFileThatExistsStopsTheRunAndIsKept) {
   TempDir dir;
-  write_file(dir.file("old.out"), "keep me\n");
+  dir.write("old.out", "keep me\n");
   EXPECT_EXIT(
       {
         rt::Units units("test");
         units.open_new(6, dir.file("old.out"));
       },
       testing::ExitedWithCode(1), "test: cannot create the new file '.*old.out': the file exists already");
-  EXPECT_EQ(read_file(dir.file("old.out")), "keep me\n");
+  EXPECT_EQ(dir.read("old.out"), "keep me\n");
 }
 
 TEST(FilesDeathTest, AMissingOldFileStopsTheRun) {
@@ -71,7 +58,7 @@ TEST(FilesDeathTest, AMissingOldFileStopsTheRun) {
 
 TEST(Files, AnOldFileIsReadAsCardsWithoutLineEnds) {
   TempDir dir;
-  write_file(dir.file("deck.dat"), "ONE\r\n" + std::string(90, 'X') + "\nLAST");
+  dir.write("deck.dat", "ONE\r\n" + std::string(90, 'X') + "\nLAST");
   rt::Units units("test");
   units.open_old(5, dir.file("deck.dat"));
   std::optional<rt::Card> card = units.read_card(5);
@@ -88,16 +75,16 @@ TEST(Files, AnOldFileIsReadAsCardsWithoutLineEnds) {
 
 TEST(Files, AnOldFileWrittenIsCutAfterItsLastRecord) {
   TempDir dir;
-  write_file(dir.file("plot.txt"), "line 1\nline 2\nline 3\n");
-  write_file(dir.file("kept.txt"), "untouched\n");
+  dir.write("plot.txt", "line 1\nline 2\nline 3\n");
+  dir.write("kept.txt", "untouched\n");
   {
     rt::Units units("test");
     units.open_old(15, dir.file("plot.txt"));
     units.write_record(15, "new");
     units.open_old(16, dir.file("kept.txt"));
   }
-  EXPECT_EQ(read_file(dir.file("plot.txt")), "new\n");
-  EXPECT_EQ(read_file(dir.file("kept.txt")), "untouched\n");
+  EXPECT_EQ(dir.read("plot.txt"), "new\n");
+  EXPECT_EQ(dir.read("kept.txt"), "untouched\n");
 }
 
 struct DeviceCase {
@@ -234,8 +221,8 @@ TEST(StopDeathTest, ClosesEveryUnitAndMarksTheTransferFileOnce) {
         units.fail("a fault");
       },
       testing::ExitedWithCode(1), "test: a fault");
-  EXPECT_EQ(read_file(dir.file("report.txt")), "written before the stop\n");
-  EXPECT_EQ(read_file(dir.file("CO2.XFR")), std::string("\x4B\x04NAME\x04\x82", 8));
+  EXPECT_EQ(dir.read("report.txt"), "written before the stop\n");
+  EXPECT_EQ(dir.read("CO2.XFR"), std::string("\x4B\x04NAME\x04\x82", 8));
 }
 
 TEST(StopDeathTest, NormalStopGoesToStandardOutputWithCodeZero) {
@@ -248,7 +235,7 @@ TEST(StopDeathTest, NormalStopGoesToStandardOutputWithCodeZero) {
         units.stop("NORMAL STOP", 0);
       },
       testing::ExitedWithCode(0), "");
-  EXPECT_EQ(read_file(dir.file("CO2.XFR")), std::string("\x4B\x82", 2));
+  EXPECT_EQ(dir.read("CO2.XFR"), std::string("\x4B\x82", 2));
 }
 
 TEST(TransferFile, ReadsBackWhatWasWritten) {
@@ -274,7 +261,7 @@ TEST(TransferFile, ReadsBackWhatWasWritten) {
 class CaseCopy : public testing::Test {
  protected:
   void SetUp() override {
-    write_file(dir.file("deck.dat"), deck);
+    dir.write("deck.dat", deck);
     units.open_old(5, dir.file("deck.dat"));
     units.open_new(6, dir.file("report.txt"));
     units.open_scratch(7);
@@ -287,7 +274,7 @@ class CaseCopy : public testing::Test {
   }
   std::string report() {
     units.close(6);
-    return read_file(dir.file("report.txt"));
+    return dir.read("report.txt");
   }
   TempDir dir;
   rt::Units units{"test"};
