@@ -1,40 +1,15 @@
-// Table interpolation (TABINT, its single-precision twin, TABIN2).
+// Table interpolation (TABINT and TABIN2).
 //
 // The one-dimensional scan stops at the first point not before XV in the
 // table's direction, so the two points of an interpolation always differ
 // and the slope is never a division by zero.
 #include "co2flood/tabint.h"
 
+#include "econlib/tabint.h"
+
 namespace co2flood {
 
 namespace {
-
-// The shared scan of both precisions. Returns the value; sets I and IFLAG.
-template <class Real>
-Real look_up(rt::View<const Real> X, rt::View<const Real> Y, std::int32_t N, Real XV,
-             std::int32_t& I, std::int32_t& IFLAG) {
-  IFLAG = 0;
-  if (N < 1) {
-    I = 0;
-    IFLAG = 1;
-    return 0;
-  }
-  const Real S = X(N) > X(1) ? Real(1) : Real(-1);
-  for (std::int32_t J = 1; J <= N; ++J) {
-    I = J;
-    const Real D = S * X(J) - S * XV;
-    if (D < 0) continue;
-    if (D == 0) return Y(J);
-    if (J == 1) {
-      IFLAG = 1;
-      return Y(1);
-    }
-    return Y(J) - (X(J) - XV) * (Y(J) - Y(J - 1)) / (X(J) - X(J - 1));
-  }
-  IFLAG = 1;
-  I = N;
-  return Y(N);
-}
 
 // Where V lies on the axis A(1..N): the first point beyond V in the axis
 // direction (0 when V lies at or beyond the last point), so that 1 means
@@ -51,13 +26,7 @@ std::int32_t place_on_axis(rt::View<const double> A, std::int32_t N, double V) {
 
 double TABINT(rt::View<const double> X, rt::View<const double> Y, std::int32_t N, double XV,
               std::int32_t& I, std::int32_t& IFLAG) {
-  return look_up<double>(X, Y, N, XV, I, IFLAG);
-}
-
-float TABINT(rt::View<const float> X, rt::View<const float> Y, std::int32_t N, float XV) {
-  std::int32_t I = 0;
-  std::int32_t IFLAG = 0;
-  return look_up<float>(X, Y, N, XV, I, IFLAG);
+  return econlib::scan_table<double>(X, Y, N, XV, I, IFLAG);
 }
 
 double TABIN2(double XV, double YV, std::int32_t NX, std::int32_t NY, rt::View<const double> X,

@@ -20,10 +20,6 @@ namespace co2flood {
 double TABINT(rt::View<const double> X, rt::View<const double> Y, std::int32_t N, double XV,
               std::int32_t& I, std::int32_t& IFLAG);
 
-// The same lookup in single precision, without the index and the flag;
-// 0 with N below 1.
-float TABINT(rt::View<const float> X, rt::View<const float> Y, std::int32_t N, float XV);
-
 // The value of the grid Z (element (j-1) x NX + i holds Z(i, j)) at (XV, YV)
 // by bilinear interpolation, XV on the axis X(1..NX) and YV on Y(1..NY); each
 // axis rises or falls strictly and has at least two points. Outside the grid

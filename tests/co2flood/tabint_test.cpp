@@ -1,5 +1,5 @@
-// Table interpolation: the one-dimensional lookup in both precisions, with
-// its bracket index and clamp flag, and the bilinear grid lookup.
+// Table interpolation: the one-dimensional lookup with its bracket index
+// and clamp flag, and the bilinear grid lookup.
 #include "co2flood/tabint.h"
 
 #include <gtest/gtest.h>
@@ -100,9 +100,6 @@ TEST(Tabint, NoPointsReadsNothingAndIsFlagged) {
   EXPECT_EQ(I, 0);
   EXPECT_EQ(TABINT(empty, empty, -3, 1.0, I, IFLAG), 0);
   EXPECT_EQ(IFLAG, 1);
-  rt::Array<float, 1> f;
-  rt::View<const float> emptyf = std::as_const(f).view().from(2);
-  EXPECT_EQ(TABINT(emptyf, emptyf, 0, 1.0f), 0.0f);
 }
 
 TEST(Tabint, LooksOnlyAtTheFirstNPoints) {
@@ -113,24 +110,6 @@ TEST(Tabint, LooksOnlyAtTheFirstNPoints) {
   EXPECT_DOUBLE_EQ(TABINT(X, Y, 3, 5.0, I, IFLAG), 20);
   EXPECT_EQ(I, 3);
   EXPECT_EQ(IFLAG, 1);
-}
-
-TEST(TabintSingle, FollowsTheSameStepsInSinglePrecision) {
-  rt::Array<float, 4> X, Y;
-  const float xs[] = {0, 35000, 100000, 200000};
-  const float ys[] = {1, 0.82f, 0.73f, 0.45f};
-  for (int i = 1; i <= 4; ++i) X(i) = xs[i - 1], Y(i) = ys[i - 1];
-  // The value is formed in float, in the order of the double routine.
-  float expect = 0.73f - (100000.0f - 50000.0f) * (0.73f - 0.82f) / (100000.0f - 35000.0f);
-  EXPECT_EQ(TABINT(X, Y, 4, 50000.0f), expect);
-  EXPECT_EQ(TABINT(X, Y, 4, -10.0f), 1.0f);
-  EXPECT_EQ(TABINT(X, Y, 4, 300000.0f), 0.45f);
-  EXPECT_EQ(TABINT(X, Y, 4, 35000.0f), 0.82f);
-  rt::Array<float, 3> Xd, Yd;
-  const float xd[] = {10, 5, 0}, yd[] = {1, 2, 3};
-  for (int i = 1; i <= 3; ++i) Xd(i) = xd[i - 1], Yd(i) = yd[i - 1];
-  EXPECT_EQ(TABINT(Xd, Yd, 3, 2.5f), 2.5f);
-  EXPECT_EQ(TABINT(Xd, Yd, 3, 12.0f), 1.0f);
 }
 
 // A 3 x 2 grid: X = 100, 200, 300 (fastest), Y = 10, 20.

@@ -1,0 +1,145 @@
+// The well costs of a pattern by state group, with the district rules of
+// Texas, New Mexico and Louisiana and district 100. The expected values are
+// the formulas worked out in double precision at each depth.
+#include "econlib/welcst.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+using econlib::WELCST;
+
+struct Costs {
+  double CDRINJ, CEQPRD, CUPSEC, CCONV, CUPOPS, CFIXOP, CFIXAD;
+};
+
+struct WellCase {
+  std::int32_t state, district;
+  float depth;
+  Costs expect;
+  const char* note;
+};
+
+Costs well_costs(std::int32_t state, std::int32_t district, float depth, float offpar = 0,
+                 float gasp = 5) {
+  float c[7];
+  for (float& v : c) v = -1;
+  WELCST(state, district, depth, offpar, gasp, c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+  return {c[0], c[1], c[2], c[3], c[4], c[5], c[6]};
+}
+
+void expect_costs(const Costs& got, const Costs& want, const char* note) {
+  const double g[] = {got.CDRINJ, got.CEQPRD, got.CUPSEC, got.CCONV, got.CUPOPS, got.CFIXOP, got.CFIXAD};
+  const double w[] = {want.CDRINJ, want.CEQPRD, want.CUPSEC, want.CCONV, want.CUPOPS, want.CFIXOP, want.CFIXAD};
+  const char* names[] = {"CDRINJ", "CEQPRD", "CUPSEC", "CCONV", "CUPOPS", "CFIXOP", "CFIXAD"};
+  for (int k = 0; k < 7; ++k) {
+    // Single-precision arithmetic: a few units in the seventh digit.
+    EXPECT_NEAR(g[k], w[k], 2e-6 * std::fabs(w[k]) + 1e-3) << note << ": " << names[k];
+  }
+}
+
+TEST(Welcst, EachStateGroupAndDistrictRule) {
+  // Drilling formula / cost set in the notes: D-5 with S-6 and so on.
+  const WellCase cases[] = {
+      {42, 10, 5000, {300058.577, 109114.000, 124910.000, 35284.000, 33921.012, 46751.000, 0.000},
+       "TX district below 41: D-5, S-6"},
+      {42, 40, 5000, {300058.577, 109114.000, 124910.000, 35284.000, 33921.012, 46751.000, 0.000},
+       "TX district 40: D-5, S-6"},
+      {42, -3, 5000, {300058.577, 109114.000, 124910.000, 35284.000, 33921.012, 46751.000, 0.000},
+       "TX negative district: D-5, S-6"},
+      {42, 41, 5000, {300058.577, 105864.000, 121515.000, 35491.000, 25512.112, 39315.000, 0.000},
+       "TX district 41: D-5, S-2"},
+      {42, 55, 5000, {300058.577, 105864.000, 121515.000, 35491.000, 25512.112, 39315.000, 0.000},
+       "TX district 55: D-5, S-2"},
+      {42, 69, 5000, {300058.577, 105864.000, 121515.000, 35491.000, 25512.112, 39315.000, 0.000},
+       "TX district 69: D-5, S-2"},
+      {42, 70, 5000, {247800.171, 105461.000, 127260.000, 35358.000, 21634.250, 36235.000, 0.000},
+       "TX district 70: D-1, S-1"},
+      {42, 90, 5000, {247800.171, 105864.000, 121515.000, 35491.000, 25512.112, 39315.000, 0.000},
+       "TX district 90: D-1, S-2"},
+      {42, 100, 5000, {266518.636, 105864.000, 121515.000, 35491.000, 25512.112, 39315.000, 0.000},
+       "TX district 100: D-2, S-2"},
+      {30, 1, 5000, {247800.171, 106824.000, 126280.000, 36785.000, 28871.812, 41379.000, 0.000},
+       "NM district 1: D-1, S-4"},
+      {30, 2, 5000, {247800.171, 105461.000, 127260.000, 35358.000, 21634.250, 36235.000, 0.000},
+       "NM district 2: D-1, S-1"},
+      {30, 100, 5000, {266518.636, 105864.000, 121515.000, 35491.000, 25512.112, 39315.000, 0.000},
+       "NM district 100: D-2, S-2"},
+      {53, 100, 5000, {266518.636, 105864.000, 121515.000, 35491.000, 25512.112, 39315.000, 0.000},
+       "NONE district 100: D-2, S-2"},
+      {53, 8, 5000, {247800.171, 105461.000, 127260.000, 35358.000, 21634.250, 36235.000, 0.000},
+       "NONE: D-1, S-1"},
+      {0, 100, 5000, {266518.636, 105864.000, 121515.000, 35491.000, 25512.112, 39315.000, 0.000},
+       "state 0 district 100: D-2, S-2"},
+      {0, 5, 5000, {247800.171, 105461.000, 127260.000, 35358.000, 21634.250, 36235.000, 0.000},
+       "state 0: D-1, S-1"},
+      {60, 5, 5000, {247800.171, 105461.000, 127260.000, 35358.000, 21634.250, 36235.000, 0.000},
+       "state 60: D-1, S-1"},
+      {15, 0, 5000, {266518.636, 105864.000, 121515.000, 35491.000, 25512.112, 39315.000, 0.000},
+       "KS: D-2, S-2"},
+      {26, 0, 3000, {130333.883, 68100.400, 77441.000, 23715.000, 21762.555, 28871.000, 0.000},
+       "NE: D-2, S-2"},
+      {35, 7, 8000, {626783.372, 162509.400, 187626.000, 53155.000, 31058.803, 54981.000, 0.000},
+       "OK: D-2, S-2"},
+      {4, 0, 5000, {524230.578, 163097.500, 184815.000, 37179.000, 44782.383, 58378.000, 0.000},
+       "CA: D-3, S-3"},
+      {50, 0, 8000, {1045711.915, 250375.000, 285216.000, 55332.000, 50000.234, 85564.000, 0.000},
+       "AK: D-3, S-3"},
+      {51, 0, 3000, {276536.866, 104912.500, 117881.000, 25077.000, 40276.227, 40254.000, 0.000},
+       "HI: D-3, S-3"},
+      {2, 0, 5000, {379066.428, 106824.000, 126280.000, 36785.000, 28871.812, 41379.000, 0.000},
+       "AZ: D-4, S-4"},
+      {49, 0, 8000, {730099.899, 161549.400, 194983.000, 55112.000, 32811.638, 54531.000, 0.000},
+       "WY: D-4, S-4"},
+      {1, 0, 5000, {300058.577, 105864.000, 121515.000, 35491.000, 25512.112, 39315.000, 0.000},
+       "AL: D-5, S-2"},
+      {9, 0, 5000, {300058.577, 117997.500, 133630.000, 36030.000, 37495.887, 49555.000, 0.000},
+       "FL: D-5, S-5"},
+      {17, 2, 5000, {300058.577, 117997.500, 133630.000, 36030.000, 37495.887, 49555.000, 0.000},
+       "LA district 2: D-5, S-5"},
+      {17, 3, 5000, {300058.577, 105864.000, 121515.000, 35491.000, 25512.112, 39315.000, 0.000},
+       "LA district 3: D-5, S-2"},
+      {39, 2, 3000, {141167.047, 68100.400, 77441.000, 23715.000, 21762.555, 28871.000, 0.000},
+       "SC district 2: D-5, S-2"},
+      {37, 0, 5000, {253630.830, 105864.000, 121515.000, 35491.000, 25512.112, 39315.000, 0.000},
+       "PA: D-6, S-2"},
+      {8, 0, 3000, {121115.295, 68100.400, 77441.000, 23715.000, 21762.555, 28871.000, 0.000},
+       "DC: D-6, S-2"},
+      {48, 0, 8000, {623387.513, 162509.400, 187626.000, 53155.000, 31058.803, 54981.000, 0.000},
+       "WI: D-6, S-2"},
+  };
+  for (const WellCase& c : cases) expect_costs(well_costs(c.state, c.district, c.depth), c.expect, c.note);
+}
+
+TEST(Welcst, TexasDistrict10At5000FeetEquipsAProducerFor109114) {
+  // 19.4718 x 5000 + 11755.
+  EXPECT_NEAR(well_costs(42, 10, 5000).CEQPRD, 109114.0, 0.01);
+}
+
+TEST(Welcst, PoGroupHasItsOwnFormulas) {
+  // Drilling 0.03043 D**2 - 56.3271 D + 458492; conversion 21.825 D + 171366.
+  expect_costs(well_costs(52, 0, 5000), {937606.5, 0, 650000, 280491, 0, 169000, 0}, "PO at 5000 ft");
+  expect_costs(well_costs(52, 100, 3000), {563380.7, 0, 650000, 236841, 0, 169000, 0},
+               "PO ignores the district");
+  // With the parameter 2 and gas at 5 $/MSCF: 650000 + 460000 - 11200 and
+  // 8080 x 5 x 2 + 40200 x 2.
+  expect_costs(well_costs(52, 0, 5000, 2, 5), {937606.5, 0, 1098800, 280491, 0, 169000, 161200},
+               "PO with its parameter");
+}
+
+TEST(Welcst, OnlyPoHasAnAdditionalFixedCostAndTheGasPriceMattersNowhereElse) {
+  for (std::int32_t state = -1; state <= 60; ++state) {
+    if (state == 52) continue;
+    const Costs a = well_costs(state, 10, 6000, 3, 5);
+    const Costs b = well_costs(state, 10, 6000, 3, 50);
+    EXPECT_EQ(a.CFIXAD, 0) << state;
+    EXPECT_EQ(a.CDRINJ, b.CDRINJ) << state;
+    EXPECT_EQ(a.CEQPRD, b.CEQPRD) << state;
+    EXPECT_EQ(a.CUPOPS, b.CUPOPS) << state;
+  }
+}
+
+}  // namespace
