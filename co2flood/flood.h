@@ -4,12 +4,16 @@
 // main() makes one Flood and hands it to FLOOD; the routines take the blocks
 // they use from it by reference. Nothing here is re-created per case, so a
 // value that a case does not set keeps what an earlier case left.
+//
+// The values that a routine keeps from call to call are declared in that
+// routine's header and held here as a member (RdresValues, rdres.h).
 #pragma once
 
 #include <cstdint>  // std::int32_t
 
 #include "co2flood/blocks.h"
 #include "co2flood/disp1d.h"
+#include "co2flood/rdres.h"
 #include "runtime/array.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -36,17 +40,6 @@ struct DriverState {
   // What DISP1D gave for the last layer: the combined path's point count,
   // the Koval factors, gravity number and factor, and the layer's volumes.
   LayerDisplacement layer;
-};
-
-// Values of RDRES that keep their value from call to call.
-struct RdresValues {
-  std::int32_t ISOL = 0;  // CO2/water solubility switch (card 2)
-  double GASGRV = 0;      // gas specific gravity (card 4), corrected by the correlation
-  double VISOIN = 0;      // oil viscosity, cp (card 6 or correlation)
-  double VISCIN = 0;      // CO2 viscosity, cp (card 6 or table)
-  rt::Array<double, 6> RPIN{"RPIN"};  // card 7 as read: EXPO, EXPW, KROMAX, KRWMAX, SWC, SORW
-  double RSW = 0;         // CO2 solubility in the formation water, SCF/BBL
-  double VISFAC = 0;      // water viscosity factor for dissolved CO2
 };
 
 struct Flood {

@@ -1,7 +1,8 @@
 // Fluid-property correlations: Vazquez-Beggs solution gas-oil ratio and oil
 // formation volume factor, a water formation volume factor, Beggs-Robinson
 // oil viscosity, a water viscosity, and the CO2 properties from the tables.
-#include "co2flood/fluid.h"
+// A step of RDRES, declared with it in rdres.h.
+#include "co2flood/rdres.h"
 
 #include <cmath>
 

@@ -7,7 +7,6 @@
 #include "co2flood/rdres.h"
 
 #include "co2flood/banner.h"
-#include "co2flood/fluid.h"
 #include "co2flood/saturation_search.h"
 #include "runtime/cards.h"
 #include "runtime/convert.h"

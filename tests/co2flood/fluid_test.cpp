@@ -2,7 +2,7 @@
 // table lookups and what is left unfilled. Expected values were worked out
 // with a separate script of the correlations (single-precision constants
 // widened to double), and agree with the rounded figures quoted with them.
-#include "co2flood/fluid.h"
+#include "co2flood/rdres.h"
 
 #include <gtest/gtest.h>
 
