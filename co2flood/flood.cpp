@@ -9,7 +9,6 @@
 
 #include "co2flood/disp1d.h"
 #include "co2flood/laydat.h"
-#include "co2flood/layer_totals.h"
 #include "co2flood/laymul.h"
 #include "co2flood/pattern.h"
 #include "co2flood/rdres.h"
@@ -142,6 +141,20 @@ void set_layer_values(Flood& f, std::int32_t layers) {
   // The pattern prediction of the previous layer left RS in MSCF/STB.
   if (L > 1) r.RS = 1000 * r.RS;
 }
+
+}  // namespace
+
+PatternValues run_pattern_layer(Flood& f, const LayerDisplacement& disp) {
+  DriverState& d = f.driver;
+  const PatternValues pv = predict_pattern(disp, d.L, d.NPROF, f.resdat, f.paths, f.phase,
+                                           f.laynum, f.profil, f.ratprf, f.alllay, f.cntrl,
+                                           f.units);
+  if (d.NPROF > d.NTMAX) d.NTMAX = d.NPROF;
+  d.NTL(d.L) = d.NPROF;
+  return pv;
+}
+
+namespace {
 
 // The layer loop over the layers the case had when the loop started. It
 // is false when a layer abandons the case, and true when the case goes on:

@@ -5,14 +5,17 @@
 // they use from it by reference. Nothing here is re-created per case, so a
 // value that a case does not set keeps what an earlier case left.
 //
-// The values that a routine keeps from call to call are declared in that
-// routine's header and held here as a member (RdresValues, rdres.h).
+// Only the driver's own files include this header (flood.cpp, main.cpp and
+// the all-layer totals, layer_totals.cpp). The values that a routine keeps
+// from call to call are declared in that routine's header and held here as
+// a member (RdresValues, rdres.h).
 #pragma once
 
 #include <cstdint>  // std::int32_t
 
 #include "co2flood/blocks.h"
 #include "co2flood/disp1d.h"
+#include "co2flood/pattern.h"
 #include "co2flood/rdres.h"
 #include "runtime/array.h"
 #include "runtime/text.h"
@@ -67,5 +70,32 @@ void clear_case(Flood& flood);
 // The run: prompts for the deck and the report, works through the deck case
 // by case and stops the program (it does not return).
 [[noreturn]] void FLOOD(Flood& flood);
+
+// The two stretches of the run driver for a pattern case (IRES 2 or 3),
+// which work on the driver's own variables.
+
+// The pattern prediction of layer flood.driver.L (pattern.h) from what
+// DISP1D returned for the layer; sets driver.NPROF to the layer's time
+// points, NTL(L) to the same and raises NTMAX to it; returns the set-up
+// values.
+PatternValues run_pattern_layer(Flood& flood, const LayerDisplacement& disp);
+
+// The all-layer totals (layer_totals.cpp), after the last layer of a case
+// with more than one layer: merges the layers' saved rates (ALLLAY) onto one
+// time axis, rebuilds the reservoir's cumulatives, injected pore volumes and
+// recoveries from the summed rates, refills PROFIL and RATPRF with the
+// all-layer series for the economics and prints the all-layer summary and
+// tables. Uses the layers' series of flood.alllay with the counts NTL and
+// NTMAX of flood.driver. Replaces PV, HCPV, OOIP and IOIP (the last layer's
+// pattern volumes) by the reservoir's, from H0; puts the case's HCPVMX and
+// QINJ back into RESDAT (HCPVM0, QINJ0); sets driver.NPROF to the points
+// kept: the merged points up to one point past the first whose injected HCPV
+// reached HCPVMX. On return PROFIL holds the all-layer time, dimensionless
+// time, cumulatives in thousands (MSTB, MMSCF) and injection rates of points
+// 1 to NPROF, RATPRF the rates, ratios, injected HCPVs and recoveries (TYR1D
+// untouched). The summary prints for IRES 2 and 3, the tables' rows with
+// IOUT 3 or more (their headings again for IRES 2 and 3 only); a summary
+// ratio whose divisor is not above 0 prints 0.
+void total_all_layers(Flood& flood, double& PV, double& HCPV, double& OOIP, double& IOIP);
 
 }  // namespace co2flood

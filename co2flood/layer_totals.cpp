@@ -1,11 +1,12 @@
 // The all-layer totals: the merge of the layers' rates, the reservoir's
 // cumulatives rebuilt from the summed rates, the profiles for the economics
-// and the all-layer pages.
+// and the all-layer pages. A stretch of the run driver (declared in flood.h),
+// entered after the last layer of a layered pattern case.
 //
 // Injected volumes take the rate at the end of each step for the whole step
 // (injection rates change in steps), produced volumes the trapezoid of the
 // step's two rates.
-#include "co2flood/layer_totals.h"
+#include "co2flood/flood.h"
 
 #include <cmath>
 #include <cstdint>

@@ -278,27 +278,22 @@ double find_sweep_growth(const SweepPass& pass, double AMRAT, std::int32_t KFLAG
   return FSTL;
 }
 
-PatternValues run_pattern_layer(Flood& f, const LayerDisplacement& disp) {
+PatternValues predict_pattern(const LayerDisplacement& disp, std::int32_t L, std::int32_t& NPROF,
+                              RESDAT& r, const PATHS& paths, PHASE& phase, const LAYNUM& laynum,
+                              PROFIL& q, RATPRF& p, ALLLAY& a, const CNTRL& cntrl,
+                              rt::Units& units) {
   const std::int32_t NPTS = disp.NPTS;
-  RESDAT& r = f.resdat;
-  const PATHS& paths = f.paths;
-  PROFIL& q = f.profil;
-  RATPRF& p = f.ratprf;
-  DriverState& d = f.driver;
-
   PatternValues pv;
-  set_mobilities(r, paths, f.phase, f.cntrl, f.units, pv);
+  set_mobilities(r, paths, phase, cntrl, units, pv);
   set_volumes(r, pv);
   fill_first_point(r, paths, q, p);
   const double TIMSP = fill_breakthrough_point(r, paths, pv, q, p);
-  if (f.cntrl.IOUT >= 10) print_iteration_heading(f.cntrl, f.units);
-  d.NPROF = run_time_loop(r, paths, NPTS, pv, TIMSP, f.cntrl, f.units, q, p);
+  if (cntrl.IOUT >= 10) print_iteration_heading(cntrl, units);
+  NPROF = run_time_loop(r, paths, NPTS, pv, TIMSP, cntrl, units, q, p);
 
-  const LayerSummary summary = form_layer_summary(q, d.NPROF, pv);
-  if (f.cntrl.IOUT >= 4) print_layer_pages(r, f.laynum, pv, disp, summary, f.cntrl, f.units);
-  wrap_up_layer(d.NPROF, d.L, r.IRES, f.cntrl, f.units, q, p, f.alllay);
-  if (d.NPROF > d.NTMAX) d.NTMAX = d.NPROF;
-  d.NTL(d.L) = d.NPROF;
+  const LayerSummary summary = form_layer_summary(q, NPROF, pv);
+  if (cntrl.IOUT >= 4) print_layer_pages(r, laynum, pv, disp, summary, cntrl, units);
+  wrap_up_layer(NPROF, L, r.IRES, cntrl, units, q, p, a);
   return pv;
 }
 

@@ -2,7 +2,7 @@
 // one-dimensional displacement turned into the rates, cumulatives, injected
 // pore volumes and recoveries of a flood pattern against time.
 //
-// The run driver calls `run_pattern_layer` for each layer of a case whose
+// The run driver calls `predict_pattern` for each layer of a case whose
 // calculation method is above 1, right after the layer's one-dimensional
 // displacement. It fills PROFIL and RATPRF (PROFIL ends in thousands, the
 // profile the economics read), saves the layer's series in column L of
@@ -13,7 +13,7 @@
 
 #include "co2flood/blocks.h"
 #include "co2flood/disp1d.h"
-#include "co2flood/flood.h"
+#include "runtime/units.h"
 
 namespace co2flood {
 
@@ -55,13 +55,16 @@ SweepPass iterate_td1(const PATHS& paths, std::int32_t NPTS, double WAG, double 
 // so that blending the initial flows in never turns a rate negative.
 double find_sweep_growth(const SweepPass& pass, double AMRAT, std::int32_t KFLAG);
 
-// The pattern prediction of layer f.driver.L from its combined path of
-// disp.NPTS points (disp is what DISP1D returned for the layer): set-up,
-// time loop (at most 200 points; it ends at the first point from point 3 on
-// with HCPVT at HCPVMX or more or a time beyond 50 years), the layer pages
-// (IOUT 4 or more; the iteration summary at IOUT 10 or more) and the
-// wrap-up. Leaves RS in MSCF/STB, f.driver.NPROF = the number of time
-// points, NTL(L) and NTMAX; returns the set-up values.
-PatternValues run_pattern_layer(Flood& f, const LayerDisplacement& disp);
+// The pattern prediction of layer L from its combined path of disp.NPTS
+// points (disp is what DISP1D returned for the layer): set-up, time loop (at
+// most 200 points; it ends at the first point from point 3 on with HCPVT at
+// HCPVMX or more or a time beyond 50 years), the layer pages (IOUT 4 or
+// more; the iteration summary at IOUT 10 or more) and the wrap-up. Leaves RS
+// in MSCF/STB and NPROF = the number of time points; returns the set-up
+// values.
+PatternValues predict_pattern(const LayerDisplacement& disp, std::int32_t L, std::int32_t& NPROF,
+                              RESDAT& resdat, const PATHS& paths, PHASE& phase,
+                              const LAYNUM& laynum, PROFIL& profil, RATPRF& ratprf,
+                              ALLLAY& alllay, const CNTRL& cntrl, rt::Units& units);
 
 }  // namespace co2flood

@@ -4,7 +4,7 @@
 // level. Expected values come from an independent script (union of the
 // layers' times with held values; end-of-step injection rates, trapezoidal
 // production; single-precision constants widened).
-#include "co2flood/layer_totals.h"
+#include "co2flood/flood.h"
 
 #include <gtest/gtest.h>
 
