@@ -1,7 +1,9 @@
-# make run   builds the programs (Release) and runs them on the sample decks
-#            in examples/, each in out/ as its working directory.
+# make run   builds the programs alone (Release, without the tests and
+#            GoogleTest) and runs them on the sample decks in examples/,
+#            each in out/ as its working directory.
 # make test  builds and runs every test, in a plain build and in an
-#            AddressSanitizer + UndefinedBehaviorSanitizer build.
+#            AddressSanitizer + UndefinedBehaviorSanitizer build, both with
+#            warnings as errors.
 # make bench times co2flood on decks of many copies of a one-dimensional case.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
@@ -12,7 +14,7 @@ SANITIZE := build/sanitize
 .PHONY: all run test test-plain test-sanitize bench clean
 
 all:
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DEOR_TESTS=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 
 run: all
@@ -24,12 +26,12 @@ bench: all
 	@sh tests/bench/bench_1d.sh $(RELEASE)
 
 test-plain:
-	cmake -S . -B $(CHECK) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(CHECK) -DCMAKE_BUILD_TYPE=Release -DEOR_TESTS=ON -DEOR_WERROR=ON
 	cmake --build $(CHECK) -j $(JOBS)
 	cd $(CHECK) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize:
-	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DEOR_SANITIZE=ON
+	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DEOR_SANITIZE=ON -DEOR_TESTS=ON -DEOR_WERROR=ON
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
 

@@ -113,8 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"a trailing length that differs", 196, 0x80, "trailing length byte 80"}));
 
 TEST(Reader, ACutOffBlockIsAFormatError) {
-  rt::Bytes file = file_of({filled(64), filled(684)}, false);
-  file.resize(file.size() - 10);
+  rt::Bytes whole = file_of({filled(64), filled(684)}, false);
+  // The file without its last 10 bytes (a copy of the front, not a resize:
+  // GCC's overflow warning cannot see that a resize here only shrinks).
+  rt::Bytes file(whole.begin(), whole.end() - 10);
   rt::XfrReader reader(file);
   rt::Bytes data;
   ASSERT_TRUE(reader.check_mark());
