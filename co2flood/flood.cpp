@@ -36,6 +36,7 @@ void start_run(Flood& f) {
   units.put(PROMPTS, "(A)", "PLEASE ENTER THE OUTPUT FILE NAME : ");
   d.PLTNAM = rt::Text<64>(units.read_answer(ANSWERS));
   units.open_new(f.cntrl.IPRNT, d.PLTNAM.trimmed());
+  units.name_report(f.cntrl.IPRNT);
   d.PLTNAM = rt::Text<64>("...");
   d.plot_named = false;
   f.resdat.NCASE = 0;

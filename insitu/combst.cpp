@@ -60,6 +60,7 @@ void COMBST(Insitu& run) {
   units.put(PROMPT, "(A)", "PLEASE ENTER THE OUTPUT FILE NAME : ");
   run.FILNAM = rt::Text<64>(units.read_answer(ANSWER));
   units.open_new(REPORT, run.FILNAM.trimmed());
+  units.name_report(REPORT);
   run.FILNAM = rt::Text<64>("...");
   ctl.ICARD = SCRATCH;
   ctl.IPRNT = REPORT;

@@ -59,7 +59,7 @@ class UnitCards : public CardSource {
     return card->str();
   }
   int card_number() const override { return number_; }
-  [[noreturn]] void fail(const std::string& message) override { units_.fail(message); }
+  [[noreturn]] void fail(const std::string& message) override { units_.fail_card(message); }
   void set_number(int number) { number_ = number; }
 
  private:
@@ -349,5 +349,12 @@ void Units::finish(std::FILE* stream, std::string_view text, int code) {
 void Units::stop(std::string_view text, int code) { finish(stdout, text, code); }
 
 void Units::fail(std::string_view message) { finish(stderr, program_ + ": " + std::string(message), 1); }
+
+void Units::name_report(int unit) { report_ = unit; }
+
+void Units::fail_card(std::string_view message) {
+  if (report_ && is_open(*report_)) write_record(*report_, "0***** " + std::string(message));
+  fail(message);
+}
 
 }  // namespace rt

@@ -17,6 +17,9 @@
 // - Every stop goes through `finish`: it flushes and closes every open unit
 //   (a transfer file being written gets its end mark once; one being read is
 //   left unchanged) and exits with the code.
+// - A card that cannot be read stops the run with its message on standard
+//   error; the message also ends the report (`name_report`), so that a
+//   reader of the report alone sees why it ends.
 #pragma once
 
 #include <cstdint>      // std::int32_t
@@ -95,6 +98,12 @@ class Units {
   [[noreturn]] void stop(std::string_view text, int code);
   // Writes "program: message" on standard error, closes every unit and exits with 1.
   [[noreturn]] void fail(std::string_view message);
+  // Names the unit of the report: the message of a card that cannot be read
+  // is also written there, as its last line "0***** message".
+  void name_report(int unit);
+  // A card of a free-format read cannot be read: writes message at the end
+  // of the report (when one is named and open), then stops as fail does.
+  [[noreturn]] void fail_card(std::string_view message);
 
   const std::string& program() const { return program_; }
 
@@ -117,6 +126,7 @@ class Units {
   std::string program_;
   std::map<int, std::unique_ptr<Unit>> units_;
   std::map<std::string, Layout, std::less<>> layouts_;  // parsed once per text
+  std::optional<int> report_;  // the unit of the report, once named
 };
 
 }  // namespace rt

@@ -211,8 +211,11 @@ TEST(Cards, AnUnreadableNumberStopsTheRunNamingTheCard) {
   EXPECT_NE(run.result.err.find("card 3"), std::string::npos) << run.result.err;
   EXPECT_NE(run.result.err.find("5O"), std::string::npos) << run.result.err;
   EXPECT_EQ(run.result.out.find("NORMAL STOP"), std::string::npos);
-  // What was written before the fault is in the report.
+  // What was written before the fault is in the report, and the message ends it.
   EXPECT_EQ(count_starting(run.report, echo_line(3, "0 0 .2 5O 40 10 5000")), 1);
+  EXPECT_EQ(run.result.err,
+            "co2flood: unreadable value on card 3, item 4: \"5O\" is not a real number in range\n");
+  EXPECT_EQ(run.report.back(), "0***** unreadable value on card 3, item 4: \"5O\" is not a real number in range");
 }
 
 TEST(Cards, AMissingCardStopsTheRun) {
@@ -222,6 +225,9 @@ TEST(Cards, AMissingCardStopsTheRun) {
   auto run = run_co2flood(dir, deck_of({cards}));
   EXPECT_EQ(run.result.exit_code, 1);
   EXPECT_NE(run.result.err.find("end of file"), std::string::npos) << run.result.err;
+  ASSERT_FALSE(run.report.empty());
+  EXPECT_EQ("co2flood: " + run.report.back().substr(7) + "\n", run.result.err);
+  EXPECT_EQ(run.report.back().substr(0, 7), "0***** ");
 }
 
 TEST(Cards, AFaultAfterThePlotPromptLeavesTheTransferFileComplete) {

@@ -576,6 +576,14 @@ TEST(Deck, UnreadableNumberStopsTheRun) {
   DeckRun run(read_deck("insitu/bad_number.dat"));
   EXPECT_EQ(run.result.exit_code, 1);
   EXPECT_EQ(run.result.err, "insitu: unreadable value on card 3, item 2: \"5OO\" is not a real number in range\n");
+  EXPECT_EQ(run.result.out.find("NORMAL STOP"), std::string::npos);
+  // The report holds what came before the fault (the echo of the bad card
+  // and the banner of the case), and the same message ends it.
+  ASSERT_GE(run.report.size(), 2u);
+  std::string card = "1000 5OO 100";
+  card.resize(80, ' ');
+  EXPECT_NE(find_line(run.report, "    3  " + card), -1);
+  EXPECT_EQ(run.report.back(), "0***** unreadable value on card 3, item 2: \"5OO\" is not a real number in range");
 }
 
 }  // namespace
