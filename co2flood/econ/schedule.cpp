@@ -1,0 +1,69 @@
+// Steps P2 to P5 of ECOINP: the year-1 fixed costs set aside, the overhead
+// of the patterns initiated, the pattern life and the project build-up.
+#include "co2flood/econ/ecoinp_steps.h"
+
+#include <algorithm>  // std::min
+
+namespace co2flood {
+
+void set_aside_fixed_costs(ECODAT& e, EcoinpWork& w) {
+  w.FIXOL1 = e.FIXOPL(1);
+  e.FIXOP1 = e.FIXOPM(1);
+  w.FIXOH1 = e.FIXOPH(1);
+  e.FIXOPL(1) = 0;
+  e.FIXOPM(1) = 0;
+  e.FIXOPH(1) = 0;
+}
+
+void add_initiation_overhead(const ECODAT& e, ANNCF& anncf) {
+  for (std::int32_t I = 1; I <= e.NLIFE; ++I) anncf.OVHD(I) = anncf.OVHD(I) + e.PATINI(I) * anncf.CAPCHG;
+}
+
+void find_pattern_life(const ECODAT& e, EcoinpWork& w) {
+  w.PLIFE = 1;
+  for (std::int32_t K = 1; K <= e.NLIFE; ++K) {
+    // Revenue and cost of the pattern's year K, M$.
+    const float revenue =
+        (e.POIL(K) * e.OILPRM(1) + e.PGAS(K) * e.GASPRM(1)) * (1 - e.ROY) * (1 - e.SEV);
+    const float cost = (e.PWAT(K) * e.WTRTY(1) + e.PCO2P(K) * e.TRTM(1) + e.POIL(K) * e.VAROPM(1) +
+                        e.WOVER(1) / 1000 + e.FIXOP1 / 1000) *
+                           w.F3 * 1.2f +
+                       e.PCO2(K) * w.F5 * e.CO2PRM(1);
+    if (revenue >= cost) w.PLIFE = K;
+  }
+}
+
+void build_project(ECODAT& e, EcoinpWork& w) {
+  w.PKTOT = 1.0f;
+  w.PKGAS = 1.0f;
+  w.PKCO2 = 1.0f;
+  for (std::int32_t J = 1; J <= e.NLIFE; ++J) {
+    const float N = e.PATINI(J);  // patterns started in year J
+    const std::int32_t LAST = std::min(J + w.PLIFE - 1, e.NLIFE);
+    for (std::int32_t I = J; I <= LAST; ++I) {
+      const std::int32_t A = I - J + 1;  // the patterns' year of life
+      e.JOILL(I) += e.POIL(A) * (1 - e.OILUNC) * N;
+      e.JOILH(I) += e.POIL(A) * (1 + e.OILUNC) * N;
+      e.JOIL(I) += e.POIL(A) * N;
+      e.JGAS(I) += e.PGAS(A) * N;
+      e.JWAT(I) += e.PWAT(A) * N;
+      e.JCO2(I) += e.PCO2(A) * N;
+      e.JCO2P(I) += e.PCO2P(A) * N;
+      e.FIXOPL(I) += w.FIXOL1 * N;
+      e.FIXOPM(I) += e.FIXOP1 * N;
+      e.FIXOPH(I) += w.FIXOH1 * N;
+      e.JTANL(I) += e.PTANL(A) * w.F1 * N / w.F2;
+      e.JTANM(I) += e.PTANM(A) * w.F1 * N / w.F2;
+      e.JTANH(I) += e.PTANH(A) * w.F1 * N / w.F2;
+      e.JINTL(I) += e.PINTL(A) * w.F1 * N / w.F2;
+      e.JINTM(I) += e.PINTM(A) * w.F1 * N / w.F2;
+      e.JINTH(I) += e.PINTH(A) * w.F1 * N / w.F2;
+    }
+    // Year J is complete: later starts add nothing to it.
+    if (e.JCO2P(J) + e.JGAS(J) > w.PKTOT) w.PKTOT = e.JCO2P(J) + e.JGAS(J);
+    if (e.JGAS(J) > w.PKGAS) w.PKGAS = e.JGAS(J);
+    if (e.JCO2P(J) > w.PKCO2) w.PKCO2 = e.JCO2P(J);
+  }
+}
+
+}  // namespace co2flood
