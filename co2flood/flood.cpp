@@ -8,6 +8,7 @@
 #include "co2flood/flood.h"
 
 #include "co2flood/disp1d.h"
+#include "co2flood/econ/ecoinp.h"
 #include "co2flood/laydat.h"
 #include "co2flood/laymul.h"
 #include "co2flood/pattern.h"
@@ -178,6 +179,15 @@ bool run_layers(Flood& f, PatternValues& pattern) {
   return true;
 }
 
+// The economics of the case on the profile that the layers left. The cost
+// factors that ECOINP returns are not the driver's concern.
+void run_economics(Flood& f) {
+  float OILP0 = 0, F1 = 0, F2 = 0, F3 = 0, F4 = 0, F5 = 0, R1 = 0;
+  ECOINP(f.driver.NPROF, static_cast<float>(f.resdat.DEPTH), static_cast<float>(f.resdat.API),
+         OILP0, F1, F2, F3, F4, F5, R1, f.profil, f.ecodat, f.ecoaux, f.annvol, f.anncf,
+         f.ecosum, f.ecoinp, f.cntrl, f.units);
+}
+
 void run_case(Flood& f) {
   clear_case(f);
   RDRES(f.resdat, f.cntrl, f.rescon, f.phase, f.rdres, f.pvttab, f.units);
@@ -193,7 +203,7 @@ void run_case(Flood& f) {
   if (goes_on && f.resdat.IRES >= 2 && f.resdat.LAYERS > 1) {
     total_all_layers(f, pattern.PV, pattern.HCPV, pattern.OOIP, pattern.IOIP);
   }
-  // The economics (IECON not 0) follow once they are calculated.
+  if (goes_on && f.resdat.IECON != 0) run_economics(f);
   restore_case_values(f);
 }
 

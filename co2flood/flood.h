@@ -8,13 +8,15 @@
 // Only the driver's own files include this header (flood.cpp, main.cpp and
 // the all-layer totals, layer_totals.cpp). The values that a routine keeps
 // from call to call are declared in that routine's header and held here as
-// a member (RdresValues, rdres.h).
+// a member (RdresValues, rdres.h; EcoinpValues, econ/ecoinp.h).
 #pragma once
 
 #include <cstdint>  // std::int32_t
 
 #include "co2flood/blocks.h"
 #include "co2flood/disp1d.h"
+#include "co2flood/econ/blocks.h"
+#include "co2flood/econ/ecoinp.h"
 #include "co2flood/pattern.h"
 #include "co2flood/rdres.h"
 #include "runtime/array.h"
@@ -59,6 +61,13 @@ struct Flood {
   ALLLAY alllay;
   DriverState driver;
   RdresValues rdres;
+  // The economics.
+  ECODAT ecodat;
+  ECOAUX ecoaux;
+  ANNVOL annvol;
+  ANNCF anncf;
+  ECOSUM ecosum;
+  EcoinpValues ecoinp;
 };
 
 // Clears what a case starts from: LAYNUM, the path arrays (all but the oil

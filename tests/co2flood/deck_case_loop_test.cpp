@@ -16,10 +16,22 @@ using co2test::find_starting;
 using co2test::run_co2flood;
 using eortest::TempDir;
 
-// The cards of one valid case, without its END card.
+// A small economic deck: ten project years in Texas, one pattern started in
+// each of the first three, every other item left to its default.
+const std::vector<std::string> ECONOMIC_CARDS = {
+    "ECONOMICS",       "10 42 10 0 0 0 0 0 0 0 0 0 0 0 0", "1 1 0 0", "0 0 0 0",
+    "0 0 0",           "0 0 0 0 0",                        "0 0 0",   "0 0 0 0 0 0 0 0",
+    "0 0 0 0 0",       "0 0 0 0 0 0 0 0",                  "1 1 1 7*0"};
+
+// The cards of one valid case, without its END card; a case whose control
+// card (IRES, IOUT, ISOL, IECON) asks for economics carries the economic deck.
 std::vector<std::string> case_cards(const std::string& title, const std::string& control = "1 0 0 0") {
-  return {title, control, "0 0 .2 50 40 10 5000", "0 0 0 0 0 0 35 0", ".3 0 0 0 1 0 0",
-          "0 0 0 0 0 0 0", "0 0 0 0 0 0"};
+  std::vector<std::string> cards = {title, control, "0 0 .2 50 40 10 5000", "0 0 0 0 0 0 35 0",
+                                    ".3 0 0 0 1 0 0", "0 0 0 0 0 0 0", "0 0 0 0 0 0"};
+  if (control.substr(control.rfind(' ') + 1) != "0") {
+    cards.insert(cards.end(), ECONOMIC_CARDS.begin(), ECONOMIC_CARDS.end());
+  }
+  return cards;
 }
 
 std::string deck_of(const std::vector<std::vector<std::string>>& cases, bool last_end = true) {
@@ -140,6 +152,9 @@ TEST(PlotFile, NoPromptWithoutAPlotCase) {
     EXPECT_EQ(run.result.exit_code, 0) << control;
     EXPECT_EQ(run.result.out, PROMPTS + "NORMAL STOP\n") << control;
     EXPECT_FALSE(dir.exists("CO2.XFR")) << control;
+    // Every IECON but 0 runs the economics.
+    const bool economics = std::string(control) != "1 0 0 0";
+    EXPECT_EQ(count_starting(run.report, "  ECONOMIC DATA"), economics ? 1 : 0) << control;
   }
 }
 
