@@ -204,6 +204,8 @@ TEST(EconomicDeck, AMissingEconomicTitleStopsTheRun) {
   EXPECT_NE(run.result.err.find("economic title card is missing after card 7"), std::string::npos)
       << run.result.err;
   EXPECT_EQ(run.result.out.find("NORMAL STOP"), std::string::npos);
+  // The report ends with the message, after the case's pages.
+  EXPECT_EQ(run.report.back(), "0***** end of file: the economic title card is missing after card 7");
 }
 
 TEST(EconomicDeck, AMissingEconomicCardStopsTheRunNamingTheCard) {
