@@ -10,8 +10,9 @@
 // previous case read, so that an empty item means the same in every case.
 #include "co2flood/econ/ecoinp.h"
 
-#include <cmath>  // std::isnan
-#include <limits> // std::numeric_limits
+#include <cmath>   // std::isnan
+#include <limits>  // std::numeric_limits
+#include <string>  // std::to_string
 
 #include "co2flood/banner.h"
 #include "co2flood/econ/cstfac.h"

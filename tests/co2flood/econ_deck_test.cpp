@@ -299,6 +299,20 @@ TEST(EconomicDeck, ProjectYearsAboveFiftyAreFifty) {
   EXPECT_EQ(volume_rows(run.report).size(), 50u);
 }
 
+TEST(EconomicDeck, NoProjectYearsStillUseUpTheYearlyCards) {
+  // With NYEARS 0 the secondary oil card (ISO 1) and the patterns card give
+  // no value but are read: the tax card after them is read as itself.
+  auto cards = economic_cards();
+  cards[1] = "0 42 10 1 0 0 0 0 0 1 0 0 0 0 0";
+  cards.insert(cards.begin() + 7, "5 5 5");
+  cards[8] = ".15 0 0 0 0 0 0 0";
+  const DeckRun run = run_deck(deck_from("co2flood/econ_1d.dat", 7, cards));
+  ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+  EXPECT_EQ(count_starting(run.report, "   NUMBER OF PROJECT YEARS .............       0"), 1);
+  EXPECT_EQ(count_starting(run.report, "   DISCOUNT RATE .......................     0.150  FRACTION"), 1);
+  EXPECT_EQ(volume_rows(run.report).size(), 0u);
+}
+
 TEST(EconomicDeck, ACaseAbandonedInItsLayersRunsNoEconomics) {
   std::vector<std::string> lines =
       eortest::split_lines(eortest::read_deck("co2flood/layers_abandoned_then_empty_items.dat"));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "co2flood/econ/ecoinp_steps.h"
 #include "tests/co2flood/deck_support.h"
@@ -215,13 +216,19 @@ double plant_table(const double (&capital)[7], double rate) {
 const double TYPE1[7] = {-3.768, 0.854, 1.361, 2.041, 3.258, 4.043, 5.438};
 const double TYPE2[7] = {-4.234, 0.372, 0.876, 1.569, 2.674, 3.02, 4.604};
 
+// Steps P6 to P9 on b with the pipeline year IPIPYR; the report lines they print.
+std::vector<std::string> run_plant(Blocks& b, std::int32_t& IPIPYR) {
+  co2test::ReportCapture report;
+  co2flood::add_plant_and_pipeline(IPIPYR, b.e, b.aux, b.w, report.units());
+  return report.lines();
+}
+
 TEST(EconPlant, TwoPlantsAboveSixtyMillionCubicFeetADay) {
   // 30000 MMCF/yr of gas and CO2: 82.2 MMSCF/D, two plants of 41.1.
   auto b = plant_case(0, 30000.0f / 365, 10000.0f / 365, 20000.0f / 365);
   b->e.IPLTYR = 2;
-  co2test::ReportCapture report;
   std::int32_t IPIPYR = 0;
-  co2flood::add_plant_and_pipeline(IPIPYR, b->e, b->aux, b->w, report.units());
+  const auto lines = run_plant(*b, IPIPYR);
   EXPECT_TRUE(b->e.TWOPLT);
   EXPECT_NEAR(b->w.PKTOT, 30000.0 / 365 / 2, 1e-4);
   EXPECT_NEAR(b->e.PLTSIZ, 0.75 * 30000 / 365 / 2, 1e-4);
@@ -233,16 +240,15 @@ TEST(EconPlant, TwoPlantsAboveSixtyMillionCubicFeetADay) {
   EXPECT_NEAR(b->e.JTANL(7), 0.9 * capital * 1000, 100);
   EXPECT_NEAR(b->e.JTANH(7), 1.1 * capital * 1000, 100);
   EXPECT_EQ(IPIPYR, 1);
-  EXPECT_EQ(report.lines().size(), 0u);
+  EXPECT_EQ(lines.size(), 0u);
 }
 
 TEST(EconPlant, LittleGasTakesTheType2Plant) {
   // 3 MMSCF/D in all, 2 of gas: option 2, type-2 table, its operating
   // costs and the treating cost of the total rate.
   auto b = plant_case(0, 3, 2, 1);
-  co2test::ReportCapture report;
   std::int32_t IPIPYR = 1;
-  co2flood::add_plant_and_pipeline(IPIPYR, b->e, b->aux, b->w, report.units());
+  run_plant(*b, IPIPYR);
   EXPECT_EQ(b->e.ICO2, 2);
   EXPECT_FALSE(b->e.TWOPLT);
   EXPECT_NEAR(b->e.PLTCAP, plant_table(TYPE2, 3), 0.01);  // about 1087.6
@@ -258,9 +264,8 @@ TEST(EconPlant, GivenCapitalKeepsItsValuesAndTakesType1OperatingCosts) {
   auto b = plant_case(2, 30, 20, 30);
   b->e.PLTCAP = 5000;
   b->e.PLTSIZ = 25;
-  co2test::ReportCapture report;
   std::int32_t IPIPYR = 1;
-  co2flood::add_plant_and_pipeline(IPIPYR, b->e, b->aux, b->w, report.units());
+  run_plant(*b, IPIPYR);
   EXPECT_EQ(b->e.PLTCAP, 5000);
   EXPECT_EQ(b->e.PLTSIZ, 25);
   const double opcost = 5.2 * std::pow(30 / 15.9, 0.11);
@@ -273,9 +278,8 @@ TEST(EconPlant, GivenCapitalKeepsItsValuesAndTakesType1OperatingCosts) {
 
 TEST(EconPlant, ResaleBelowTwentyFiveMillionCubicFeetADay) {
   auto b = plant_case(1, 30, 10, 20);
-  co2test::ReportCapture report;
   std::int32_t IPIPYR = 1;
-  co2flood::add_plant_and_pipeline(IPIPYR, b->e, b->aux, b->w, report.units());
+  run_plant(*b, IPIPYR);
   EXPECT_NEAR(b->e.PLTFOP, 5.2 * (20.0 / 25) * std::pow(1.5723271, 0.11), 1e-4);
   EXPECT_EQ(b->w.PLTOPC, 0);
   EXPECT_EQ(b->e.TRTM(1), 0);  // no treating cost from the plant
@@ -283,9 +287,8 @@ TEST(EconPlant, ResaleBelowTwentyFiveMillionCubicFeetADay) {
 
 TEST(EconPlant, NoPlantOption) {
   auto b = plant_case(3, 30, 10, 20);
-  co2test::ReportCapture report;
   std::int32_t IPIPYR = 1;
-  co2flood::add_plant_and_pipeline(IPIPYR, b->e, b->aux, b->w, report.units());
+  run_plant(*b, IPIPYR);
   EXPECT_EQ(b->e.ICO2, 3);
   EXPECT_EQ(b->e.PLTFOP, 0);
   EXPECT_EQ(b->e.PLTCAP, 0);
@@ -295,9 +298,8 @@ TEST(EconPlant, NoPlantOption) {
 TEST(EconPlant, VeryLargePlantScalesFromFourHundred) {
   // 1000 MMSCF/D: two plants of 500, each 1.25 ** 0.6 x 260000 M$.
   auto b = plant_case(0, 1000, 500, 500);
-  co2test::ReportCapture report;
   std::int32_t IPIPYR = 1;
-  co2flood::add_plant_and_pipeline(IPIPYR, b->e, b->aux, b->w, report.units());
+  run_plant(*b, IPIPYR);
   EXPECT_TRUE(b->e.TWOPLT);
   EXPECT_NEAR(b->e.PLTCAP, std::pow(1.25, 0.6) * 260000, 0.5);
 }
@@ -307,9 +309,8 @@ TEST(EconPlant, PipelineOperatingCostAndCapital) {
   b->e.NLIFE = 4;
   b->e.PIPFOP = 75;  // M$/yr
   b->e.PIPCST = 2500;
-  co2test::ReportCapture report;
   std::int32_t IPIPYR = 3;
-  co2flood::add_plant_and_pipeline(IPIPYR, b->e, b->aux, b->w, report.units());
+  run_plant(*b, IPIPYR);
   for (int I = 1; I <= 4; ++I) {
     EXPECT_NEAR(b->e.FIXOPL(I), 60000, 0.01) << I;
     EXPECT_NEAR(b->e.FIXOPM(I), 75000, 0.01) << I;
@@ -336,10 +337,8 @@ TEST(EconPlant, CapitalYearsPastTheScheduleAreLeftOutWithAMessage) {
     b->e.PIPCST = 100;
     b->e.PLTCAP = 200;
     b->e.IPLTYR = c.IPLTYR;
-    co2test::ReportCapture report;
     std::int32_t IPIPYR = c.IPIPYR;
-    co2flood::add_plant_and_pipeline(IPIPYR, b->e, b->aux, b->w, report.units());
-    const auto lines = report.lines();
+    const auto lines = run_plant(*b, IPIPYR);
     ASSERT_EQ(lines.size(), 1u) << c.message;
     EXPECT_EQ(lines[0], c.message);
     // What fits is still booked.
