@@ -3,6 +3,7 @@
 #include "runtime/units.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -84,6 +85,9 @@ struct Units::Unit {
   // Records read so far (the number of the last one read).
   int read_count = 0;
 
+  // A write to the file failed: nothing more is written to it.
+  bool faulted = false;
+
   std::optional<XfrReader> reader;
   std::unique_ptr<UnitCards> cards;
 };
@@ -112,6 +116,10 @@ Units::Unit& Units::get(int unit, const char* what) {
 bool Units::is_open(int unit) const { return units_.count(unit) != 0; }
 
 void Units::open_console(int unit) {
+  // A prompt to a standard output that is gone (a pipe without a reader)
+  // fails quietly, as one to a closed or full standard output does: the
+  // console is not a file of the run, so it never stops it.
+  std::signal(SIGPIPE, SIG_IGN);
   auto u = std::make_unique<Unit>();
   u->kind = Unit::Kind::Console;
   u->name = "CON";
@@ -176,11 +184,10 @@ void Units::open_scratch(int unit) {
 
 void Units::open_xfr_new(int unit, std::string_view name) {
   std::unique_ptr<Unit> u = name_unit(name, false);
-  if (u->kind == Unit::Kind::XfrWrite) {
-    u->out = create_exclusive(u->name);
-    std::fputc(XFR_FILE_MARK, u->out);
-  }
+  if (u->kind == Unit::Kind::XfrWrite) u->out = create_exclusive(u->name);
+  Unit& file = *u;
   attach(unit, std::move(u));
+  if (file.kind == Unit::Kind::XfrWrite && !write_bytes(file, &XFR_FILE_MARK, 1)) stop_on_fault();
 }
 
 void Units::open_xfr_old(int unit, std::string_view name) {
@@ -202,10 +209,12 @@ void Units::close_unit(Unit& u) {
       std::fflush(stdout);
       break;
     case Unit::Kind::XfrWrite:
-      if (u.out != nullptr) std::fputc(XFR_END_MARK, u.out);
+      // The end mark is written once, and not after a fault of the file.
+      if (u.out != nullptr) write_bytes(u, &XFR_END_MARK, 1);
       [[fallthrough]];
     case Unit::Kind::Text:
-      if (u.out != nullptr) std::fclose(u.out);
+      // The close writes what is still buffered: its fault is a write fault.
+      if (u.out != nullptr && std::fclose(u.out) != 0 && !u.faulted) note_fault(u, errno);
       if (u.in != nullptr) std::fclose(u.in);
       u.out = u.in = nullptr;
       break;
@@ -221,6 +230,7 @@ void Units::close(int unit) {
   if (it == units_.end()) return;
   close_unit(*it->second);
   units_.erase(it);
+  if (!fault_.empty()) stop_on_fault();
 }
 
 void Units::rewind(int unit) {
@@ -231,9 +241,25 @@ void Units::rewind(int unit) {
   if (u.kind == Unit::Kind::Text && u.in != nullptr) std::rewind(u.in);
 }
 
-void Units::write_text(Unit& u, std::string_view text) {
+void Units::note_fault(Unit& u, int error) {
+  u.faulted = true;
+  if (!fault_.empty()) return;
+  fault_ = "cannot write " + in_quotes(u.name) + ": " + (error != 0 ? std::strerror(error) : "the write failed");
+}
+
+bool Units::write_bytes(Unit& u, const void* data, std::size_t size) {
+  if (u.faulted) return false;
+  if (std::fwrite(data, 1, size, u.out) == size && std::ferror(u.out) == 0) return true;
+  note_fault(u, errno);
+  return false;
+}
+
+void Units::stop_on_fault() { finish(stderr, {}, 1); }
+
+bool Units::write_line(Unit& u, std::string_view text) {
   switch (u.kind) {
     case Unit::Kind::Console:
+      // Console writes are not checked: the console is not a file of the run.
       std::fwrite(text.data(), 1, text.size(), stdout);
       std::fputc('\n', stdout);
       std::fflush(stdout);
@@ -244,11 +270,12 @@ void Units::write_text(Unit& u, std::string_view text) {
         if (u.in != nullptr) std::fclose(u.in);
         u.in = nullptr;
         u.out = std::fopen(u.name.c_str(), "wb");
-        if (u.out == nullptr) fail("cannot write the file " + in_quotes(u.name) + ": " + std::strerror(errno));
+        if (u.out == nullptr) {
+          note_fault(u, errno);
+          return false;
+        }
       }
-      std::fwrite(text.data(), 1, text.size(), u.out);
-      std::fputc('\n', u.out);
-      break;
+      return write_bytes(u, text.data(), text.size()) && write_bytes(u, "\n", 1);
     case Unit::Kind::Scratch:
       // A write drops everything after the record it writes.
       u.records.resize(u.position);
@@ -262,6 +289,11 @@ void Units::write_text(Unit& u, std::string_view text) {
       std::fprintf(stderr, "%s: formatted write to unformatted unit %s\n", program_.c_str(), u.name.c_str());
       std::abort();
   }
+  return true;
+}
+
+void Units::write_text(Unit& u, std::string_view text) {
+  if (!write_line(u, text)) stop_on_fault();
 }
 
 void Units::put_items(int unit, std::string_view layout, const std::vector<Item>& items) {
@@ -325,7 +357,7 @@ void Units::write_xfr(int unit, const Bytes& data) {
     std::abort();
   }
   Bytes framed = frame_record(data);
-  std::fwrite(framed.data(), 1, framed.size(), u.out);
+  if (!write_bytes(u, framed.data(), framed.size())) stop_on_fault();
 }
 
 XfrReader& Units::xfr_reader(int unit) {
@@ -337,12 +369,27 @@ XfrReader& Units::xfr_reader(int unit) {
   return *u.reader;
 }
 
-void Units::finish(std::FILE* stream, std::string_view text, int code) {
-  for (auto& [number, u] : units_) close_unit(*u);
-  units_.clear();
+namespace {
+
+void write_message(std::FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
   std::fputc('\n', stream);
   std::fflush(stream);
+}
+
+}  // namespace
+
+void Units::finish(std::FILE* stream, std::string_view text, int code) {
+  for (auto& [number, u] : units_) close_unit(*u);
+  units_.clear();
+  // A write fault, met before or while closing, ends the run with its own
+  // line and exit code 1: it replaces the text of a normal end and follows
+  // the text of a stop that is a failure of its own.
+  if (!text.empty() && (code != 0 || fault_.empty())) write_message(stream, text);
+  if (!fault_.empty()) {
+    write_message(stderr, program_ + ": " + fault_);
+    code = 1;
+  }
   std::exit(code);
 }
 
@@ -353,7 +400,8 @@ void Units::fail(std::string_view message) { finish(stderr, program_ + ": " + st
 void Units::name_report(int unit) { report_ = unit; }
 
 void Units::fail_card(std::string_view message) {
-  if (report_ && is_open(*report_)) write_record(*report_, "0***** " + std::string(message));
+  // A fault of this write is reported after the card's message.
+  if (report_ && is_open(*report_)) write_line(get(*report_, "write"), "0***** " + std::string(message));
   fail(message);
 }
 

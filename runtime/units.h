@@ -17,11 +17,16 @@
 // - Every stop goes through `finish`: it flushes and closes every open unit
 //   (a transfer file being written gets its end mark once; one being read is
 //   left unchanged) and exits with the code.
+// - Every write to a file (the flush and close included) is checked: the
+//   first that fails stops the run with "program: cannot write 'name':
+//   reason" on standard error and exit code 1, even at a normal end; what
+//   was written before stays. Writes to the console are not checked.
 // - A card that cannot be read stops the run with its message on standard
 //   error; the message also ends the report (`name_report`), so that a
 //   reader of the report alone sees why it ends.
 #pragma once
 
+#include <cstddef>      // std::size_t
 #include <cstdint>      // std::int32_t
 #include <cstdio>       // std::FILE
 #include <map>          // std::map
@@ -62,7 +67,8 @@ class Units {
   void open_xfr_old(int unit, std::string_view name);
 
   // Closes unit: flushes it, writes a transfer file's end mark, drops a
-  // scratch file. Closing a unit that is not open does nothing.
+  // scratch file; a write fault stops the run. Closing a unit that is not
+  // open does nothing.
   void close(int unit);
   // Rewinds a scratch unit (or a text file being read) to its first record.
   void rewind(int unit);
@@ -120,13 +126,25 @@ class Units {
   // A new file created for writing; stops the run when it exists or cannot be made.
   std::FILE* create_exclusive(const std::string& name);
   void attach(int unit, std::unique_ptr<Unit> u);
+  // Closes the files of u; a fault of the last writes is recorded, not reported.
   void close_unit(Unit& u);
+  // Writes one record to u; false after a write fault, which is recorded.
+  bool write_line(Unit& u, std::string_view text);
+  // Writes one record to u; stops the run on a write fault.
   void write_text(Unit& u, std::string_view text);
+  // Writes size bytes to the file of u; false when the file does not take
+  // them (the fault is recorded) or a write to it failed before.
+  bool write_bytes(Unit& u, const void* data, std::size_t size);
+  // Marks u as faulted and keeps the first fault of the run with error's reason.
+  void note_fault(Unit& u, int error);
+  // Stops the run on the recorded write fault.
+  [[noreturn]] void stop_on_fault();
 
   std::string program_;
   std::map<int, std::unique_ptr<Unit>> units_;
   std::map<std::string, Layout, std::less<>> layouts_;  // parsed once per text
   std::optional<int> report_;  // the unit of the report, once named
+  std::string fault_;          // the first write fault of the run, "" while there is none
 };
 
 }  // namespace rt

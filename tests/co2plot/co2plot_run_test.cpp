@@ -228,6 +228,15 @@ TEST(Co2plotRun, FaultsStopWithAMessageAndWriteNothing) {
   }
 }
 
+TEST(Co2plotRun, APlotFileThatCannotBeWrittenStopsTheRun) {
+  eortest::TempDir dir;
+  dir.write("CO2.XFR", transfer_file({name_record("/dev/full"), record_a(twenty_years()), record_b(twenty_years())}));
+  eortest::RunResult r = run_co2plot(dir);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "co2plot: cannot write '/dev/full': No space left on device\n");
+}
+
 TEST(Co2plotRun, MissingPlotFileIsNotCreated) {
   eortest::TempDir dir;
   dir.write("CO2.XFR", one_case_file(twenty_years()));

@@ -3,7 +3,9 @@
 #include "runtime/units.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
@@ -236,6 +238,75 @@ TEST(StopDeathTest, NormalStopGoesToStandardOutputWithCodeZero) {
       },
       testing::ExitedWithCode(0), "");
   EXPECT_EQ(dir.read("CO2.XFR"), std::string("\x4B\x82", 2));
+}
+
+// In a death-test child: a write past bytes of any file fails with EFBIG.
+void limit_file_size(long bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit;
+  limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(bytes);
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::abort();
+}
+
+TEST(WriteFaultDeathTest, TheTransferFileWriterStopsTheRunAtAFaultNamingTheFile) {
+  // Ten records of 696 bytes on file: the buffer is written out, and the
+  // fault met, long before the last of them.
+  TempDir dir;
+  EXPECT_EXIT(
+      {
+        limit_file_size(1000);
+        rt::Units units("test");
+        units.open_xfr_new(15, dir.file("CO2.XFR"));
+        for (int k = 0; k < 10; ++k) units.write_xfr(15, rt::Bytes(684, 7));
+        std::exit(3);
+      },
+      testing::ExitedWithCode(1), "^test: cannot write '.*CO2.XFR': File too large\n$");
+  // What was written stays; nothing (no end mark) follows the fault.
+  std::string file = dir.read("CO2.XFR");
+  ASSERT_EQ(file.size(), 1000u);
+  EXPECT_EQ(file.substr(0, 3), "\x4B\x81\x07");
+  EXPECT_EQ(file.back(), '\x07');
+}
+
+TEST(WriteFaultDeathTest, AFaultAtTheClosingReplacesTheNormalStop) {
+  // One record stays in the buffer until the stop closes the file: the
+  // fault is met there, once, and the run ends with it and exit code 1.
+  TempDir dir;
+  EXPECT_EXIT(
+      {
+        limit_file_size(400);
+        rt::Units units("test");
+        units.open_new(6, dir.file("report.txt"));
+        units.write_record(6, "a short report");
+        units.open_xfr_new(15, dir.file("CO2.XFR"));
+        units.write_xfr(15, rt::Bytes(684, 7));
+        units.stop("NORMAL STOP", 0);
+      },
+      testing::ExitedWithCode(1), "^test: cannot write '.*CO2.XFR': File too large\n$");
+  EXPECT_EQ(dir.read("CO2.XFR").size(), 400u);
+  EXPECT_EQ(dir.read("report.txt"), "a short report\n");
+}
+
+TEST(WriteFaultDeathTest, ACardFaultStillNamesTheCardWhenTheReportCannotTakeIt) {
+  // The card's message comes first; the fault of the report follows it.
+  TempDir dir;
+  EXPECT_EXIT(
+      {
+        rt::Units units("test");
+        units.open_scratch(7);
+        units.put(7, "(A)", "1 x");
+        units.rewind(7);
+        units.open_new(6, dir.file("report.txt"));
+        units.write_record(6, std::string(1000, 'A'));
+        units.name_report(6);
+        limit_file_size(1005);  // it holds for the test's capture of standard error too
+        std::int32_t a = 0;
+        std::int32_t b = 0;
+        rt::read_items(units.cards(7), a, b);
+      },
+      testing::ExitedWithCode(1),
+      "^test: unreadable value on card 1, item 2: \"x\".*\ntest: cannot write '.*report.txt': File too large\n$");
+  EXPECT_EQ(dir.read("report.txt"), std::string(1000, 'A') + "\n0***");
 }
 
 TEST(TransferFile, ReadsBackWhatWasWritten) {

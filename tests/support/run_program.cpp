@@ -1,9 +1,14 @@
 // Running a program in a temporary directory for the deck tests.
 #include "tests/support/run_program.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,17 +46,99 @@ std::string TempDir::read(const std::string& name) const {
 
 bool TempDir::exists(const std::string& name) const { return fs::exists(file(name)); }
 
-RunResult run_program(const std::string& exe, const TempDir& dir, const std::string& input) {
+namespace {
+
+// The pipes of a run's standard output and error: read by the test, so that
+// a file-size limit of the run does not cut them.
+struct Pipes {
+  int out[2] = {-1, -1};
+  int err[2] = {-1, -1};
+};
+
+// The child's side of run_program: its directory, standard streams and
+// limits, then the program. Only calls that are safe after a fork.
+[[noreturn]] void start_child(const std::string& exe, const TempDir& dir, const RunLimits& limits,
+                              const Pipes& pipes) {
+  if (chdir(dir.path().c_str()) != 0) _exit(126);
+  int in = open(".stdin", O_RDONLY);
+  if (in < 0 || dup2(in, 0) < 0 || dup2(pipes.err[1], 2) < 0) _exit(126);
+  int out = -1;
+  switch (limits.output) {
+    case RunLimits::Output::File:
+    case RunLimits::Output::BrokenPipe:
+      out = pipes.out[1];
+      break;
+    case RunLimits::Output::Full:
+      out = open("/dev/full", O_WRONLY);
+      break;
+    case RunLimits::Output::Closed:
+      break;
+  }
+  if (out >= 0) {
+    if (dup2(out, 1) < 0) _exit(126);
+  } else {
+    close(1);
+  }
+  for (int fd : {in, pipes.out[0], pipes.out[1], pipes.err[0], pipes.err[1]}) {
+    if (fd > 2) close(fd);
+  }
+  if (limits.file_size > 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit;
+    limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(limits.file_size);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+  }
+  execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+// Reads the open ends of the pipes into out and err until both are at their end.
+void drain(int out_fd, int err_fd, std::string& out, std::string& err) {
+  pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+  std::string* text[2] = {&out, &err};
+  int open_ends = (out_fd >= 0) + (err_fd >= 0);
+  char buffer[4096];
+  while (open_ends > 0) {
+    if (poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error("poll failed");
+    }
+    for (int k = 0; k < 2; ++k) {
+      if (fds[k].fd < 0 || fds[k].revents == 0) continue;
+      ssize_t n = read(fds[k].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        text[k]->append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        close(fds[k].fd);
+        fds[k].fd = -1;
+        --open_ends;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+RunResult run_program(const std::string& exe, const TempDir& dir, const std::string& input,
+                      const RunLimits& limits) {
   dir.write(".stdin", input);
-  std::string command = "cd '" + dir.path() + "' && '" + exe + "' <.stdin >.stdout 2>.stderr";
-  int status = std::system(command.c_str());
+  Pipes pipes;
+  if (pipe(pipes.out) != 0 || pipe(pipes.err) != 0) throw std::runtime_error("pipe failed");
+  // Without a reader from the start, the program's first write meets a broken pipe.
+  if (limits.output == RunLimits::Output::BrokenPipe) {
+    close(pipes.out[0]);
+    pipes.out[0] = -1;
+  }
+  pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) start_child(exe, dir, limits, pipes);
+  close(pipes.out[1]);
+  close(pipes.err[1]);
   RunResult r;
-  if (status != -1 && WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
-  r.out = dir.read(".stdout");
-  r.err = dir.read(".stderr");
+  drain(pipes.out[0], pipes.err[0], r.out, r.err);
+  int status = 0;
+  if (waitpid(child, &status, 0) == child && WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
   fs::remove(dir.file(".stdin"));
-  fs::remove(dir.file(".stdout"));
-  fs::remove(dir.file(".stderr"));
   return r;
 }
 

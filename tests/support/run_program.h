@@ -38,8 +38,26 @@ class TempDir {
   std::string path_;
 };
 
+// How a run's writes may fail.
+struct RunLimits {
+  // The largest file the program may write, in bytes (setrlimit
+  // RLIMIT_FSIZE, with SIGXFSZ ignored, so that a write past it fails with
+  // EFBIG); 0 for no limit. Standard output and error are pipes to the
+  // test, which the limit does not cut.
+  long file_size = 0;
+  // Where standard output goes.
+  enum class Output {
+    File,        // handed back in RunResult::out
+    Full,        // /dev/full: every write fails with ENOSPC
+    Closed,      // no standard output at all
+    BrokenPipe,  // a pipe whose reading end is closed: EPIPE (or SIGPIPE)
+  };
+  Output output = Output::File;
+};
+
 // Runs exe with dir as its working directory and input on standard input.
-RunResult run_program(const std::string& exe, const TempDir& dir, const std::string& input);
+RunResult run_program(const std::string& exe, const TempDir& dir, const std::string& input,
+                      const RunLimits& limits = {});
 
 // The lines of text (split at "\n", the last empty piece dropped).
 std::vector<std::string> split_lines(const std::string& text);
