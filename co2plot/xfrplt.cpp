@@ -1,6 +1,7 @@
 // The plot program's main routine: transfer file in, three pages out.
 #include "co2plot/xfrplt.h"
 
+#include "co2plot/plot_file.h"
 #include "co2plot/plot_sets.h"
 #include "co2plot/transfer.h"
 #include "plotlib/prplot.h"
@@ -21,6 +22,7 @@ void draw_page(rt::Units& units, const Co2plot& run) {
 void XFRPLT(rt::Units& units, Co2plot& run) {
   units.open_xfr_old(TRANSFER_UNIT, TRANSFER_FILE);
   read_plot_name(units, TRANSFER_UNIT, run.data);
+  check_plot_file(units, run.data.PLTNAM.trimmed());
   units.open_old(PLOT_UNIT, run.data.PLTNAM.trimmed());
   if (read_plot_case(units, TRANSFER_UNIT, run.data)) {
     set_rate_page(run.data, run.plot);

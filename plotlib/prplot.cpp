@@ -25,4 +25,34 @@ void PRPLOT(rt::Units& units, std::int32_t MAXPT, std::int32_t IUNIT, std::int32
   units.put(IUNIT, "(A4)", "\f   ");
 }
 
+namespace {
+
+constexpr std::size_t TITLE_LENGTH = 80;  // TITLE in (20A4)
+constexpr std::string_view FORM_FEED = "\f   ";
+
+// The record of length characters at pos, ended by "\n" and holding none:
+// true, with pos moved past it; false when text holds no such record there.
+bool take_record(std::string_view text, std::size_t& pos, std::size_t length) {
+  if (text.size() - pos < length + 1 || text[pos + length] != '\n') return false;
+  if (text.substr(pos, length).find('\n') != std::string_view::npos) return false;
+  pos += length + 1;
+  return true;
+}
+
+}  // namespace
+
+bool is_plot_pages(std::string_view text) {
+  if (text.size() % PLOT_PAGE_BYTES != 0) return false;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (!take_record(text, pos, TITLE_LENGTH)) return false;
+    for (int row = 1; row <= PAGE_ROWS; ++row) {
+      if (!take_record(text, pos, PAGE_COLUMNS)) return false;
+    }
+    if (text.substr(pos, FORM_FEED.size()) != FORM_FEED) return false;
+    if (!take_record(text, pos, FORM_FEED.size())) return false;
+  }
+  return true;
+}
+
 }  // namespace plotlib

@@ -8,8 +8,10 @@
 // without a value.
 #pragma once
 
-#include <cstdint>  // std::int32_t
-#include <string>   // std::string
+#include <cstddef>      // std::size_t
+#include <cstdint>      // std::int32_t
+#include <string>       // std::string
+#include <string_view>  // std::string_view
 
 #include "runtime/array.h"
 #include "runtime/text.h"
@@ -51,5 +53,15 @@ void PRPLOT(rt::Units& units, std::int32_t MAXPT, std::int32_t IUNIT, std::int32
             rt::View<const rt::Text<35>> XLAB, rt::View<const rt::Text<35>> YLAB,
             rt::View<const std::int32_t> MASK, const rt::Card& TITLE, rt::View<const char> SYM,
             rt::View<const float> P);
+
+// The bytes of one page in a file: the title record of 80 characters, the
+// 77 rows of 132 characters and the form-feed record of 4, each with its "\n".
+constexpr std::size_t PLOT_PAGE_BYTES = (80 + 1) + PAGE_ROWS * (PAGE_COLUMNS + 1) + (4 + 1);
+
+// True when text is nothing but whole pages as PRPLOT writes them to a
+// file: per page the title record of 80 characters, the 77 rows of 132
+// characters and the form-feed record, each ended by "\n". An empty text
+// (no page) is true; a cut page, another line end or anything more is false.
+bool is_plot_pages(std::string_view text);
 
 }  // namespace plotlib

@@ -1,10 +1,14 @@
 // Runs of co2plot as an operator makes them: in a fresh directory holding a
 // CO2.XFR and the plot file named in it. Checks the exit code, that nothing
-// is printed on a normal run, the three pages in the plot file, and that
-// every fault leaves the plot file as it was.
+// is printed on a normal run, the three pages in the plot file, that only
+// an empty file or one of plot pages is written, and that every fault
+// leaves the plot file as it was.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using co2plottest::FixtureCase;
 using co2plottest::name_record;
 using co2plottest::record_a;
@@ -20,7 +25,22 @@ using co2plottest::record_b;
 using co2plottest::transfer_file;
 
 const char* const PLOT_FILE = "flood.plt";
-const char* const OLD_PLOT = "OLD PLOT FILE\nKEPT AS IT WAS\n";
+
+// pages pages as an earlier run wrote them: a title, 77 rows of 132
+// characters (a row of dots) and the form-feed record each.
+std::string earlier_pages(int pages) {
+  std::string title = "EARLIER RUN";
+  title.resize(80, ' ');
+  std::string page = title + "\n";
+  for (int row = 1; row <= 77; ++row) page += std::string(132, '.') + "\n";
+  page += "\f   \n";
+  std::string text;
+  for (int k = 0; k < pages; ++k) text += page;
+  return text;
+}
+
+// The plot file that a fault must leave as it was: the pages of an earlier run.
+const std::string OLD_PLOT = earlier_pages(3);
 
 // Twenty years: pattern oil I MBBL and water I/2, project oil 1000 I BBL,
 // pattern CO2 10 MMSCF a year, project CO2 1000 I MSCF.
@@ -102,14 +122,13 @@ TEST(Co2plotRun, PlotsTheFirstOfTwoCasesAndCutsTheOldFile) {
   eortest::TempDir dir;
   dir.write("CO2.XFR", transfer_file({name_record(PLOT_FILE), record_a(first), record_b(first),
                                       record_a(second), record_b(second)}));
-  std::string old;
-  for (int k = 0; k < 400; ++k) old += "AN OLDER AND LONGER PLOT FILE LINE\n";
-  dir.write(PLOT_FILE, old);
+  // Six pages of an earlier run of two cases (as insitu writes them).
+  dir.write(PLOT_FILE, earlier_pages(6));
   eortest::RunResult r = run_co2plot(dir);
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "");
   std::string text = dir.read(PLOT_FILE);
-  EXPECT_EQ(text.find("OLDER"), std::string::npos);
+  EXPECT_EQ(text.find("EARLIER"), std::string::npos);
   std::vector<std::string> lines = eortest::split_lines(text);
   ASSERT_EQ(lines.size(), 3u * 79);
   EXPECT_EQ(lines[0].substr(0, 20), "WEST FIELD CO2 PILOT");
@@ -144,7 +163,7 @@ TEST(Co2plotRun, NoRecordPairLeavesThePlotFileAsItWas) {
       {"record A without record B", transfer_file({name_record(PLOT_FILE), record_a(c)})},
   };
   for (const Case& k : cases) {
-    for (const char* before : {"", OLD_PLOT}) {
+    for (const std::string& before : {std::string(), OLD_PLOT}) {
       eortest::TempDir dir;
       dir.write("CO2.XFR", k.xfr);
       dir.write(PLOT_FILE, before);
@@ -229,12 +248,96 @@ TEST(Co2plotRun, FaultsStopWithAMessageAndWriteNothing) {
 }
 
 TEST(Co2plotRun, APlotFileThatCannotBeWrittenStopsTheRun) {
+  // A file-size limit (a write past it fails with EFBIG) in the middle of
+  // the first page: what was written before stays.
+  eortest::TempDir whole;
+  whole.write("CO2.XFR", one_case_file(twenty_years()));
+  whole.write(PLOT_FILE, "");
+  ASSERT_EQ(run_co2plot(whole).exit_code, 0);
   eortest::TempDir dir;
-  dir.write("CO2.XFR", transfer_file({name_record("/dev/full"), record_a(twenty_years()), record_b(twenty_years())}));
-  eortest::RunResult r = run_co2plot(dir);
+  dir.write("CO2.XFR", one_case_file(twenty_years()));
+  dir.write(PLOT_FILE, "");
+  eortest::RunResult r = eortest::run_program(CO2PLOT_EXE, dir, "", {5000});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "co2plot: cannot write '/dev/full': No space left on device\n");
+  EXPECT_EQ(r.err, "co2plot: cannot write 'flood.plt': File too large\n");
+  EXPECT_EQ(dir.read(PLOT_FILE), whole.read(PLOT_FILE).substr(0, 5000));
+}
+
+TEST(Co2plotRun, WritesOnlyIntoAnEmptyFileOrOneOfPlotPages) {
+  // The pages that an empty plot file gets.
+  eortest::TempDir first;
+  first.write("CO2.XFR", one_case_file(twenty_years()));
+  first.write(PLOT_FILE, "");
+  ASSERT_EQ(run_co2plot(first).exit_code, 0);
+  const std::string pages = first.read(PLOT_FILE);
+  ASSERT_EQ(pages.size(), 3u * (81 + 77 * 133 + 5));
+
+  struct Case {
+    const char* note;
+    std::string before;  // the plot file's contents
+  };
+  const Case replaced[] = {
+      {"the pages of a re-run on the same transfer file", pages},
+      {"the pages of another earlier run", earlier_pages(3)},
+      {"a single earlier page", earlier_pages(1)},
+  };
+  for (const Case& k : replaced) {
+    eortest::TempDir dir;
+    dir.write("CO2.XFR", one_case_file(twenty_years()));
+    dir.write(PLOT_FILE, k.before);
+    eortest::RunResult r = run_co2plot(dir);
+    EXPECT_EQ(r.exit_code, 0) << k.note;
+    EXPECT_EQ(r.err, "") << k.note;
+    EXPECT_EQ(dir.read(PLOT_FILE), pages) << k.note;
+  }
+
+  std::string cut_row = earlier_pages(1);
+  cut_row.erase(81 + 132, 1);  // the first row one character short, the page one byte short
+  std::string moved_line_end = earlier_pages(1);
+  moved_line_end[81 + 132] = '.';  // the first row's line end one place later: the size is kept
+  moved_line_end[81 + 133] = '\n';
+  std::string other_form_feed = earlier_pages(1);
+  other_form_feed[81 + 77 * 133] = ' ';
+  std::string crlf;  // the page with CR LF line ends
+  for (const std::string& line : eortest::split_lines(earlier_pages(1))) crlf += line + "\r\n";
+  const Case refused[] = {
+      {"a text file", "notes of the project\nkept for years\n"},
+      {"one line end", "\n"},
+      {"a page cut short", cut_row},
+      {"a page and a line more", earlier_pages(1) + "MORE\n"},
+      {"a line end out of place", moved_line_end},
+      {"a page without its form feed", other_form_feed},
+      {"a page with CR LF line ends", crlf},
+  };
+  for (const Case& k : refused) {
+    eortest::TempDir dir;
+    dir.write("CO2.XFR", one_case_file(twenty_years()));
+    dir.write(PLOT_FILE, k.before);
+    eortest::RunResult r = run_co2plot(dir);
+    EXPECT_EQ(r.exit_code, 1) << k.note;
+    EXPECT_EQ(r.out, "") << k.note;
+    EXPECT_EQ(r.err, "co2plot: 'flood.plt' is not an empty plot file; nothing written\n") << k.note;
+    EXPECT_EQ(dir.read(PLOT_FILE), k.before) << k.note;
+  }
+}
+
+TEST(Co2plotRun, RefusesAPlotFileThatIsNotARegularFile) {
+  eortest::TempDir dir;
+  fs::create_directory(dir.file("plots"));
+  ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0644), 0);
+  struct Case {
+    std::string name;  // as record 1 names it
+  };
+  const Case cases[] = {{"plots"}, {"/dev/null"}, {"pipe"}};
+  for (const Case& k : cases) {
+    dir.write("CO2.XFR", transfer_file({name_record(k.name), record_a(twenty_years()), record_b(twenty_years())}));
+    eortest::RunResult r = run_co2plot(dir);
+    EXPECT_EQ(r.exit_code, 1) << k.name;
+    EXPECT_EQ(r.out, "") << k.name;
+    EXPECT_EQ(r.err, "co2plot: '" + k.name + "' is not a regular file; nothing written\n") << k.name;
+  }
+  EXPECT_TRUE(fs::is_empty(dir.file("plots")));
 }
 
 TEST(Co2plotRun, MissingPlotFileIsNotCreated) {
