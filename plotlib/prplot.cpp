@@ -6,6 +6,22 @@
 
 namespace plotlib {
 
+namespace {
+
+constexpr std::size_t TITLE_LENGTH = 80;       // TITLE in (20A4)
+constexpr std::string_view FORM_FEED = "\f   ";  // the record that ends a page
+
+// The record of length characters at pos, ended by "\n" and holding none:
+// true, with pos moved past it; false when text holds no such record there.
+bool take_record(std::string_view text, std::size_t& pos, std::size_t length) {
+  if (text.size() - pos < length + 1 || text[pos + length] != '\n') return false;
+  if (text.substr(pos, length).find('\n') != std::string_view::npos) return false;
+  pos += length + 1;
+  return true;
+}
+
+}  // namespace
+
 void PRPLOT(rt::Units& units, std::int32_t MAXPT, std::int32_t IUNIT, std::int32_t NPT,
             std::int32_t NFRAME, std::int32_t NCURV, std::int32_t NROW,
             rt::View<const rt::Text<35>> XLAB, rt::View<const rt::Text<35>> YLAB,
@@ -22,24 +38,8 @@ void PRPLOT(rt::Units& units, std::int32_t MAXPT, std::int32_t IUNIT, std::int32
     }
     units.put_items(IUNIT, "(132A1)", row_items);
   }
-  units.put(IUNIT, "(A4)", "\f   ");
+  units.put(IUNIT, "(A4)", FORM_FEED);
 }
-
-namespace {
-
-constexpr std::size_t TITLE_LENGTH = 80;  // TITLE in (20A4)
-constexpr std::string_view FORM_FEED = "\f   ";
-
-// The record of length characters at pos, ended by "\n" and holding none:
-// true, with pos moved past it; false when text holds no such record there.
-bool take_record(std::string_view text, std::size_t& pos, std::size_t length) {
-  if (text.size() - pos < length + 1 || text[pos + length] != '\n') return false;
-  if (text.substr(pos, length).find('\n') != std::string_view::npos) return false;
-  pos += length + 1;
-  return true;
-}
-
-}  // namespace
 
 bool is_plot_pages(std::string_view text) {
   if (text.size() % PLOT_PAGE_BYTES != 0) return false;

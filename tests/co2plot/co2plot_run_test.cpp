@@ -247,16 +247,21 @@ TEST(Co2plotRun, FaultsStopWithAMessageAndWriteNothing) {
   }
 }
 
+// Writes into dir the transfer file of twenty_years() naming the plot file,
+// and the plot file holding before.
+void write_files(const eortest::TempDir& dir, const std::string& before) {
+  dir.write("CO2.XFR", one_case_file(twenty_years()));
+  dir.write(PLOT_FILE, before);
+}
+
 TEST(Co2plotRun, APlotFileThatCannotBeWrittenStopsTheRun) {
   // A file-size limit (a write past it fails with EFBIG) in the middle of
   // the first page: what was written before stays.
   eortest::TempDir whole;
-  whole.write("CO2.XFR", one_case_file(twenty_years()));
-  whole.write(PLOT_FILE, "");
+  write_files(whole, "");
   ASSERT_EQ(run_co2plot(whole).exit_code, 0);
   eortest::TempDir dir;
-  dir.write("CO2.XFR", one_case_file(twenty_years()));
-  dir.write(PLOT_FILE, "");
+  write_files(dir, "");
   eortest::RunResult r = eortest::run_program(CO2PLOT_EXE, dir, "", {5000});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "");
@@ -267,8 +272,7 @@ TEST(Co2plotRun, APlotFileThatCannotBeWrittenStopsTheRun) {
 TEST(Co2plotRun, WritesOnlyIntoAnEmptyFileOrOneOfPlotPages) {
   // The pages that an empty plot file gets.
   eortest::TempDir first;
-  first.write("CO2.XFR", one_case_file(twenty_years()));
-  first.write(PLOT_FILE, "");
+  write_files(first, "");
   ASSERT_EQ(run_co2plot(first).exit_code, 0);
   const std::string pages = first.read(PLOT_FILE);
   ASSERT_EQ(pages.size(), 3u * (81 + 77 * 133 + 5));
@@ -284,8 +288,7 @@ TEST(Co2plotRun, WritesOnlyIntoAnEmptyFileOrOneOfPlotPages) {
   };
   for (const Case& k : replaced) {
     eortest::TempDir dir;
-    dir.write("CO2.XFR", one_case_file(twenty_years()));
-    dir.write(PLOT_FILE, k.before);
+    write_files(dir, k.before);
     eortest::RunResult r = run_co2plot(dir);
     EXPECT_EQ(r.exit_code, 0) << k.note;
     EXPECT_EQ(r.err, "") << k.note;
@@ -312,8 +315,7 @@ TEST(Co2plotRun, WritesOnlyIntoAnEmptyFileOrOneOfPlotPages) {
   };
   for (const Case& k : refused) {
     eortest::TempDir dir;
-    dir.write("CO2.XFR", one_case_file(twenty_years()));
-    dir.write(PLOT_FILE, k.before);
+    write_files(dir, k.before);
     eortest::RunResult r = run_co2plot(dir);
     EXPECT_EQ(r.exit_code, 1) << k.note;
     EXPECT_EQ(r.out, "") << k.note;
