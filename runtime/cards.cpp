@@ -2,6 +2,7 @@
 // and the read loop that applies tokens to their targets.
 #include "runtime/cards.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 
@@ -180,7 +181,23 @@ const char* type_name(ListItem::Type type) {
 
 }  // namespace
 
-void read_list(CardSource& source, std::span<const ListItem> items) {
+namespace {
+
+// One read of count items, of which the first items.size() go to items and
+// the rest, read as the last item's type, to a sink.
+void read_values(CardSource& source, std::span<const ListItem> items, std::size_t count) {
+  std::int32_t int_sink = 0;
+  float float_sink = 0;
+  double double_sink = 0;
+  auto target = [&](std::size_t k) -> ListItem {
+    if (k < items.size()) return items[k];
+    switch (items.back().type) {
+      case ListItem::Type::Int32: return list_item(int_sink);
+      case ListItem::Type::Float: return list_item(float_sink);
+      case ListItem::Type::Double: break;
+    }
+    return list_item(double_sink);
+  };
   std::optional<std::string> card;
   std::size_t pos = 0;
   bool comma_open = true;  // a comma at the start of the read is an empty item
@@ -188,13 +205,13 @@ void read_list(CardSource& source, std::span<const ListItem> items) {
   auto item_place = [&](std::size_t k) {
     return "card " + std::to_string(source.card_number()) + ", item " + std::to_string(k + 1);
   };
-  while (n < items.size()) {
+  while (n < count) {
     if (!card) {
       card = source.next_card();
       pos = 0;
       if (!card) {
         source.fail("end of file inside a read: item " + std::to_string(n + 1) + " of " +
-                    std::to_string(items.size()) + " missing after card " +
+                    std::to_string(count) + " missing after card " +
                     std::to_string(source.card_number()));
       }
     }
@@ -213,15 +230,35 @@ void read_list(CardSource& source, std::span<const ListItem> items) {
         if (t.bad_repeat) {
           source.fail("bad repeat count on " + item_place(n) + ": " + quote(t.text));
         }
-        for (int r = 0; r < t.repeat && n < items.size(); ++r, ++n) {
-          if (!store(items[n], t.text)) {
+        for (int r = 0; r < t.repeat && n < count; ++r, ++n) {
+          const ListItem item = target(n);
+          if (!store(item, t.text)) {
             source.fail("unreadable value on " + item_place(n) + ": " + quote(t.text) + " is not " +
-                        type_name(items[n].type) + " in range");
+                        type_name(item.type) + " in range");
           }
         }
         break;
     }
   }
+}
+
+}  // namespace
+
+void read_list(CardSource& source, std::span<const ListItem> items) {
+  read_values(source, items, items.size());
+}
+
+void read_counted_list(CardSource& source, std::span<const ListItem> kept, std::int32_t count) {
+  if (count < 1) {
+    if (!source.next_card()) {
+      source.fail("end of file inside a read: a card is missing after card " +
+                  std::to_string(source.card_number()));
+    }
+    return;
+  }
+  assert(!kept.empty());
+  const std::size_t n = static_cast<std::size_t>(count);
+  read_values(source, kept.first(n < kept.size() ? n : kept.size()), n);
 }
 
 }  // namespace rt

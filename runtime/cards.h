@@ -83,6 +83,14 @@ inline ListItem list_item(double& v) { return {ListItem::Type::Double, &v}; }
 // Reads one free-format read of items from source, starting on a new card.
 void read_list(CardSource& source, std::span<const ListItem> items);
 
+// Reads one free-format read of count values whose number the deck gives,
+// starting on a new card: the first of them go to kept (as many as it
+// holds), the others are read as values of the last kept item's type and
+// dropped, so that the next read starts on the card after them. A count
+// below 1 takes no value and still uses up one card. kept must not be empty
+// when count is above 0.
+void read_counted_list(CardSource& source, std::span<const ListItem> kept, std::int32_t count);
+
 // Elements first..last (1-based, inclusive) of an array, as read targets.
 template <class T>
 struct ListRange {

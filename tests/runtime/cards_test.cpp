@@ -141,6 +141,63 @@ TEST(MixedItems, TakeOneCardEachRead) {
   EXPECT_EQ(rp(3), 3.0);
 }
 
+// A read of as many values as the deck says, of which only the first are
+// kept: the rest are still checked, and the next read starts after them.
+TEST(CountedReads, KeepTheFirstValuesAndUseUpTheRest) {
+  const struct {
+    std::vector<std::string> cards;
+    std::int32_t count;
+    std::vector<double> kept;  // KEEP where the item keeps its value
+    const char* next;          // the first item of the read after it
+    const char* note;
+  } cases[] = {
+      {{"1 2 3 4 5", "9"}, 5, {1, 2, 3}, "9", "two values past the kept ones"},
+      {{"1 2", "3 4", "5 6", "9"}, 6, {1, 2, 3}, "9", "the dropped values run over two cards"},
+      {{"1 2", "9"}, 2, {1, 2, KEEP}, "9", "fewer values than kept items"},
+      {{"7*4 5", "9"}, 8, {4, 4, 4}, "9", "a repeat count over the kept and dropped ones"},
+      {{"1 2 3 4 /", "9"}, 100, {1, 2, 3}, "9", "a slash ends the read"},
+      {{"1000000*", "9"}, 1000000, {KEEP, KEEP, KEEP}, "9", "many empty items"},
+      {{"1 2 3", "9"}, 0, {KEEP, KEEP, KEEP}, "9", "no value: the card is used up"},
+      {{"1 2 3", "9"}, -4, {KEEP, KEEP, KEEP}, "9", "a negative count: the card is used up"},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> values(3, KEEP);
+    std::vector<rt::ListItem> items;
+    for (double& v : values) items.push_back(rt::list_item(v));
+    ListCards source(c.cards);
+    rt::read_counted_list(source, items, c.count);
+    for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(values[i], c.kept[i]) << c.note << ", item " << i + 1;
+    double next = 0;
+    rt::read_items(source, next);
+    EXPECT_EQ(next, std::stod(c.next)) << c.note;
+  }
+}
+
+TEST(CountedReads, CheckTheDroppedValuesAndTheEndOfFile) {
+  const struct {
+    std::vector<std::string> cards;
+    std::int32_t count;
+    const char* message;
+    const char* note;
+  } cases[] = {
+      {{"1 2 3 4 x"}, 5, "card 1, item 5: \"x\" is not an integer", "a dropped value is read as an integer"},
+      {{"1 2 3 4 2.5"}, 5, "\"2.5\" is not an integer", "a dropped value with a point"},
+      {{"1 2 3 4"}, 6, "item 5 of 6 missing after card 1", "the end of the file among the dropped values"},
+      {{}, 0, "a card is missing after card 0", "no card for a read of no value"},
+  };
+  for (const auto& c : cases) {
+    std::int32_t a = 0, b = 0, d = 0;
+    const rt::ListItem items[] = {rt::list_item(a), rt::list_item(b), rt::list_item(d)};
+    ListCards source(c.cards);
+    try {
+      rt::read_counted_list(source, items, c.count);
+      ADD_FAILURE() << c.note << ": no fault";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.note << ": " << e.what();
+    }
+  }
+}
+
 struct FaultCase {
   std::vector<std::string> cards;
   bool integer;        // the items are integers (else doubles)
