@@ -1,10 +1,10 @@
 // The run driver of insitu and its case loop.
 #include "insitu/combst.h"
 
+#include "insitu/banner.h"
 #include "insitu/patrpt.h"
 #include "insitu/perfrm.h"
 #include "insitu/rdcase.h"
-#include "runtime/banner.h"
 #include "runtime/deck_copy.h"
 
 namespace insitu {
@@ -17,34 +17,17 @@ constexpr int REPORT = 6;   // the report
 constexpr int SCRATCH = 7;  // the scratch copy of the case
 constexpr int PLOT = 15;    // the plot file
 
-// insitu's banner box, 42 characters a line.
-constexpr rt::BannerBox BOX = {
-    "******************************************",
-    "*                                        *",
-    "*      VARENTHAL                         *",
-    "*  PELK                                  *",
-    "*        (PELK - RELEASE 1.4.0)          *",
-    "*           ( APRIL ,1985 )              *",
-    "******************************************",
-};
-
 }  // namespace
-
-void BANNER(rt::Units& units, const CASCTL& ctl, const rt::Card& TITLE) {
-  rt::write_banner(units, ctl.IPRNT, BOX, TITLE);
-}
 
 void reset_case(Insitu& run) {
   run.casctl.NT = 0;
   run.casctl.IERR = 0;
   run.perftb.clear();
-  // The economic blocks are cleared here, in this order, when they are part
-  // of the run: ANNCSH whole; ECOPAR from OILPRL through PATINI (TITLE lies
-  // in that range; the scalars at its head, RELOIL, SECOIL and PATZON keep
-  // their values); MEANYR whole.
-  run.ecopar.TITLE = rt::Card();
-  // RESPAT, OILPRP, NETPAY and the rest of CASCTL keep the previous case's
-  // values.
+  // ECOPAR's scalars, RELOIL, SECOIL and PATZON, ECOTOT, RESPAT, OILPRP,
+  // NETPAY and the rest of CASCTL keep the previous case's values.
+  run.anncsh.clear();
+  run.ecopar.clear_schedules();
+  run.meanyr.clear();
 }
 
 void COMBST(Insitu& run) {
@@ -55,13 +38,13 @@ void COMBST(Insitu& run) {
   units.open_console(ANSWER);
   units.open_scratch(SCRATCH);
   units.put(PROMPT, "(A)", "PLEASE ENTER THE INPUT FILE NAME : ");
-  run.FILNAM = rt::Text<64>(units.read_answer(ANSWER));
-  units.open_old(DECK, run.FILNAM.trimmed());
+  run.driver.FILNAM = rt::Text<64>(units.read_answer(ANSWER));
+  units.open_old(DECK, run.driver.FILNAM.trimmed());
   units.put(PROMPT, "(A)", "PLEASE ENTER THE OUTPUT FILE NAME : ");
-  run.FILNAM = rt::Text<64>(units.read_answer(ANSWER));
-  units.open_new(REPORT, run.FILNAM.trimmed());
+  run.driver.FILNAM = rt::Text<64>(units.read_answer(ANSWER));
+  units.open_new(REPORT, run.driver.FILNAM.trimmed());
   units.name_report(REPORT);
-  run.FILNAM = rt::Text<64>("...");
+  run.driver.FILNAM = rt::Text<64>("...");
   ctl.ICARD = SCRATCH;
   ctl.IPRNT = REPORT;
   ctl.IPLT = PLOT;
@@ -75,12 +58,19 @@ void COMBST(Insitu& run) {
     run.ecopar.TITLE = *title;
     BANNER(units, ctl, run.ecopar.TITLE);
 
-    RDCASE(units, ctl, run.respat, run.oilprp, run.netpay, run.FILNAM, run.PLTASK);
+    RDCASE(units, ctl, run.respat, run.oilprp, run.netpay, run.driver.FILNAM, run.driver.PLTASK);
     if (ctl.IERR <= 0) PERFRM(units, ctl, run.respat, run.perftb);
     PATRPT(units, ctl, run.respat, run.perftb);
     if (ctl.IECON <= 0) continue;
-    // The economics (and, with IECON = 2, the plots) of the case come here;
-    // they also run for a case whose input was rejected (NT = 0).
+
+    // The economics, also for a case whose input was rejected (NT = 0); the
+    // cash flow, its report and the plots come after ECOINP.
+    title = units.read_card(ctl.ICARD);
+    if (!title) break;
+    run.ecopar.TITLE = *title;
+    DriverState& d = run.driver;
+    ECOINP(ctl.NT, d.OILP0, d.F1, d.F2, d.F3, d.F4, d.R1, units, ctl, run.respat, run.oilprp, run.perftb,
+           run.ecopar, run.meanyr, run.anncsh, run.ecotot, run.ecoinp);
   }
 
   units.put(ctl.IPRNT, "('1')");

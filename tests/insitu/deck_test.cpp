@@ -65,6 +65,9 @@ int find_line(const std::vector<std::string>& lines, std::string_view text, int 
   return -1;
 }
 
+// The title line under a banner: the title in 80 columns after one blank.
+std::string title_line(const std::string& title) { return " " + title + std::string(80 - title.size(), ' '); }
+
 const std::string VISO = "DEAD OIL VISCOSITY ..................";
 const std::string BO = "OIL FORMATION VOLUME FACTOR .........";
 const std::string BW = "WATER FORMATION VOLUME FACTOR .......";
@@ -479,17 +482,32 @@ TEST(Deck, PlotFileIsAskedOnceAndCreatedEmpty) {
   EXPECT_EQ(run.dir.read("cases.plt"), "");
   EXPECT_EQ(count_of(run.report, "  PATTERN REPORT"), 2);
   EXPECT_EQ(value_of(run.report, "ECONOMIC ANALYSIS CONTROL ...........", 2, 8), "2");
+  // Both cases run their economics.
+  EXPECT_GT(find_line(run.report, title_line("FIRST PLOTTED CASE, ECONOMICS")), 0);
+  EXPECT_GT(find_line(run.report, title_line("SECOND PLOTTED CASE, ECONOMICS")), 0);
+  EXPECT_EQ(count_of(run.report, "  ECONOMIC DATA"), 2);
 }
+
+// The economic cards of a small Texas project, every item but the years,
+// the state and district, the wells and the patterns initiated left to the
+// defaults.
+const std::string ECONOMIC_CARDS =
+    "HEAVY OIL PILOT ECONOMICS\n10 42 10 0 0 0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0\n0 0 0\n1 1 0 0\n"
+    "0 0 0 0 0 0 0 0\n0 0 0 0 0\n0 0 0\n0 0 0 0 0 0\n2 2 1 7*0\n";
 
 TEST(Deck, OtherEconomicControlsAskForNoPlotFile) {
   for (const char* control : {"0 0 1 1", "0 0 1 3", "0 0 1 -2"}) {
     std::string deck = read_deck("insitu/two_cases.dat");
     for (std::size_t at; (at = deck.find("0 0 1 0\n")) != std::string::npos;) deck.replace(at, 7, control);
+    for (std::size_t at = 0; (at = deck.find("END\n", at)) != std::string::npos; at += ECONOMIC_CARDS.size() + 4)
+      deck.insert(at, ECONOMIC_CARDS);
     DeckRun run(deck, "cases.plt\n");
     EXPECT_EQ(run.result.exit_code, 0) << control;
     EXPECT_EQ(run.result.out, PROMPT_INPUT + "\n" + PROMPT_OUTPUT + "\nNORMAL STOP\n") << control;
     EXPECT_FALSE(run.dir.exists("cases.plt")) << control;
     EXPECT_EQ(count_of(run.report, "  PATTERN REPORT"), 2) << control;
+    // IECON above 0 runs the economics of both cases; a negative one none.
+    EXPECT_EQ(count_of(run.report, "  ECONOMIC DATA"), control[6] == '-' ? 0 : 2) << control;
   }
 }
 
