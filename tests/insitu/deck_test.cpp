@@ -8,11 +8,10 @@
 // the report prints them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "tests/insitu/deck_support.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -21,52 +20,14 @@ using eortest::read_deck;
 using eortest::RunResult;
 using eortest::split_lines;
 using eortest::TempDir;
-
-const std::string PROMPT_INPUT = "PLEASE ENTER THE INPUT FILE NAME : ";
-const std::string PROMPT_OUTPUT = "PLEASE ENTER THE OUTPUT FILE NAME : ";
-const std::string PROMPT_PLOT = "PLEASE ENTER THE NAME FOR THE PLOT OUTPUT FILE";
-
-// One run of insitu on a deck in a fresh directory.
-struct DeckRun {
-  TempDir dir;
-  RunResult result;
-  std::vector<std::string> report;
-
-  // deck is the text of the input file; answers follow the two file names.
-  explicit DeckRun(const std::string& deck, const std::string& more_answers = "") {
-    dir.write("case.dat", deck);
-    result = eortest::run_program(INSITU_EXE, dir, "case.dat\nreport.out\n" + more_answers);
-    report = split_lines(dir.read("report.out"));
-  }
-};
-
-// The value field of the n-th line (1-based) that starts with 3 blanks and
-// label: the width characters after the label, blanks trimmed.
-std::string value_of(const std::vector<std::string>& lines, const std::string& label, int n = 1, int width = 10) {
-  for (const std::string& line : lines) {
-    if (line.rfind("   " + label, 0) != 0 || --n > 0) continue;
-    std::string field = line.substr(3 + label.size(), width);
-    field.erase(0, field.find_first_not_of(' '));
-    return field;
-  }
-  return "<no line " + label + ">";
-}
-
-int count_of(const std::vector<std::string>& lines, std::string_view text) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return l.find(text) != std::string::npos;
-  }));
-}
-
-// The index of the first line equal to text at or after from, or -1.
-int find_line(const std::vector<std::string>& lines, std::string_view text, int from = 0) {
-  for (int i = from; i < static_cast<int>(lines.size()); ++i)
-    if (lines[i] == text) return i;
-  return -1;
-}
-
-// The title line under a banner: the title in 80 columns after one blank.
-std::string title_line(const std::string& title) { return " " + title + std::string(80 - title.size(), ' '); }
+using insitu_test::count_of;
+using insitu_test::DeckRun;
+using insitu_test::find_line;
+using insitu_test::PROMPT_INPUT;
+using insitu_test::PROMPT_OUTPUT;
+using insitu_test::PROMPT_PLOT;
+using insitu_test::title_line;
+using insitu_test::value_of;
 
 const std::string VISO = "DEAD OIL VISCOSITY ..................";
 const std::string BO = "OIL FORMATION VOLUME FACTOR .........";
