@@ -179,10 +179,6 @@ const char* type_name(ListItem::Type type) {
   return type == ListItem::Type::Int32 ? "an integer" : "a real number";
 }
 
-}  // namespace
-
-namespace {
-
 // One read of count items, of which the first items.size() go to items and
 // the rest, read as the last item's type, to a sink.
 void read_values(CardSource& source, std::span<const ListItem> items, std::size_t count) {

@@ -11,10 +11,11 @@
 // means the same in every case.
 #include "insitu/econ/ecoinp.h"
 
-#include <cmath>   // std::isnan
-#include <limits>  // std::numeric_limits
-#include <string>  // std::to_string
-#include <vector>  // std::vector
+#include <cmath>             // std::isnan
+#include <initializer_list>  // the list of arrays to clear
+#include <limits>            // std::numeric_limits
+#include <string>            // std::to_string
+#include <vector>            // std::vector
 
 #include "econlib/cstfac.h"
 #include "econlib/secondary.h"
@@ -110,7 +111,7 @@ void read_data_cards(ECOPAR& e, EcoinpValues& own, const CASCTL& ctl, rt::Units&
 }
 
 // Step 1: what ECOINP builds anew for every case.
-void clear_schedules(ECOPAR& e, MEANYR& mean, ANNCSH& csh) {
+void clear_case_arrays(ECOPAR& e, MEANYR& mean, ANNCSH& csh) {
   e.PCTBOR = 0.0f;
   e.DEBTIR = 0.0f;
   e.IREP1 = 0;
@@ -132,7 +133,7 @@ void ECOINP(std::int32_t NT, float& OILP0, float& F1, float& F2, float& F3, floa
             rt::Units& units, const CASCTL& ctl, const RESPAT& res, const OILPRP& oil, const PERFTB& tab,
             ECOPAR& eco, MEANYR& mean, ANNCSH& csh, ECOTOT& tot, EcoinpValues& own) {
   // 1-3: a clean start, the title under the banner, the cards.
-  clear_schedules(eco, mean, csh);
+  clear_case_arrays(eco, mean, csh);
   BANNER(units, ctl, eco.TITLE);
   read_controls(eco, own, ctl, units);
   read_data_cards(eco, own, ctl, units);

@@ -10,7 +10,6 @@
 
 #include <cstdint>  // std::int32_t
 
-#include "insitu/casctl.h"
 #include "insitu/econ/blocks.h"
 #include "insitu/perftb.h"
 #include "runtime/text.h"

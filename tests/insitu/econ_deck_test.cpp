@@ -331,6 +331,21 @@ TEST(EconomicDeck, CapitalCardsOutsideTheYearsAndMoreThanFiftyOfThem) {
   EXPECT_EQ(capital[0].at(7), 0);  // 2 patterns x 200 $, in M$
 }
 
+TEST(EconomicDeck, MissingEconomicTitleEndsTheRunAsTheDecksEndDoes) {
+  // A case that asks for economics but carries no economic card: the title
+  // read meets the end of its copy, and the run ends there, the case after
+  // it unread.
+  std::string deck = read_deck("insitu/two_cases.dat");
+  deck.replace(deck.find("0 0 1 0\n"), 7, "0 0 1 1");
+  DeckRun run(deck);
+  ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+  EXPECT_EQ(run.result.out, insitu_test::PROMPT_INPUT + "\n" + insitu_test::PROMPT_OUTPUT + "\nNORMAL STOP\n");
+  EXPECT_EQ(count_of(run.report, "INPUT DECK ECHO"), 1);
+  EXPECT_EQ(count_of(run.report, "  PATTERN REPORT"), 1);
+  EXPECT_EQ(count_of(run.report, "ECONOMIC DATA"), 0);
+  EXPECT_EQ(run.report.back(), "1");
+}
+
 TEST(EconomicDeck, StateNumberOutsideTheTable) {
   for (const char* state : {"0", "60"}) {
     DeckRun run(texas_deck({{"10 42 10", std::string("10 ") + state + " 10"}}));
