@@ -64,7 +64,7 @@ struct Pipes {
   if (in < 0 || dup2(in, 0) < 0 || dup2(pipes.err[1], 2) < 0) _exit(126);
   int out = -1;
   switch (limits.output) {
-    case RunLimits::Output::File:
+    case RunLimits::Output::Captured:
     case RunLimits::Output::BrokenPipe:
       out = pipes.out[1];
       break;

@@ -47,12 +47,12 @@ struct RunLimits {
   long file_size = 0;
   // Where standard output goes.
   enum class Output {
-    File,        // handed back in RunResult::out
+    Captured,    // handed back in RunResult::out
     Full,        // /dev/full: every write fails with ENOSPC
     Closed,      // no standard output at all
     BrokenPipe,  // a pipe whose reading end is closed: EPIPE (or SIGPIPE)
   };
-  Output output = Output::File;
+  Output output = Output::Captured;
 };
 
 // Runs exe with dir as its working directory and input on standard input.
