@@ -22,20 +22,32 @@ using Node = Layout::Node;
 // past the end with nothing written after it adds nothing.
 class RecordWriter {
  public:
+  // Room for a line-printer line (the carriage control and 132 columns)
+  // from the start.
+  RecordWriter() { text_.reserve(133); }
   void write(std::string_view chars) {
     if (text_.size() < column_) text_.resize(column_, ' ');
     const std::size_t overwritten = std::min(chars.size(), text_.size() - column_);
     text_.replace(column_, overwritten, chars);
     column_ += chars.size();
   }
+  // The width columns of a field at the column, blank until the caller
+  // fills them all; the column moves past them.
+  char* field(int width) {
+    const std::size_t end = column_ + static_cast<std::size_t>(width);
+    if (text_.size() < end) text_.resize(end, ' ');
+    char* at = text_.data() + column_;
+    column_ = end;
+    return at;
+  }
   void skip(int count) { column_ += static_cast<std::size_t>(count); }
   void tab(int column) { column_ = static_cast<std::size_t>(column - 1); }
-  // The finished record; the writer starts a new one at column 1.
-  std::string take() {
-    std::string done = std::move(text_);
+  // Hands the finished record to sink; the writer starts a new one at
+  // column 1 in the same storage.
+  void finish(RecordSink& sink) {
+    sink.record(text_);
     text_.clear();
     column_ = 0;
-    return done;
   }
 
  private:
@@ -78,9 +90,10 @@ const char* describe_kind(Item::Kind kind) {
 
 class Interpreter {
  public:
-  Interpreter(std::string_view layout, std::span<const Item> items) : layout_(layout), items_(items) {}
+  Interpreter(std::string_view layout, std::span<const Item> items, RecordSink& sink)
+      : layout_(layout), items_(items), sink_(sink) {}
 
-  std::vector<std::string> run(const Node& root) {
+  void run(const Node& root) {
     const std::vector<Node>& top = root.children;
     // Items left at the end start the layout again at its last top-level group.
     std::size_t restart = 0;  // index in top
@@ -93,11 +106,10 @@ class Interpreter {
         fail_layout(layout_, restart < top.size() ? top[restart].position : root.position,
                     "items are left but the layout has no data descriptor for them");
       }
-      records_.push_back(record_.take());
+      record_.finish(sink_);
       going = walk(top, restart);
     }
-    records_.push_back(record_.take());
-    return std::move(records_);
+    record_.finish(sink_);
   }
 
  private:
@@ -117,7 +129,7 @@ class Interpreter {
         case Node::Kind::Text:
           for (int r = 0; r < node.repeat; ++r) {
             if (next_ == items_.size()) return false;
-            record_.write(write_item(node, items_[next_++]));
+            write_item(node, items_[next_++]);
           }
           break;
         case Node::Kind::Skip:
@@ -127,7 +139,7 @@ class Interpreter {
           record_.tab(node.width);
           break;
         case Node::Kind::Slash:
-          records_.push_back(record_.take());
+          record_.finish(sink_);
           break;
         case Node::Kind::Literal:
           record_.write(node.literal);
@@ -140,26 +152,28 @@ class Interpreter {
     return true;
   }
 
-  // The field of one item under a data descriptor; aborts on an item of the wrong kind.
-  std::string write_item(const Node& node, const Item& item) const {
+  // Writes the field of one item under a data descriptor; aborts on an item of the wrong kind.
+  void write_item(const Node& node, const Item& item) {
     const bool real = item.kind == Item::Kind::Single || item.kind == Item::Kind::Double;
     switch (node.kind) {
       case Node::Kind::Integer:
-        if (item.kind == Item::Kind::Integer) return format_integer(item.integer, node.width);
+        if (item.kind == Item::Kind::Integer) return write_integer(record_.field(node.width), item.integer, node.width);
         break;
       case Node::Kind::Fixed:
-        if (real) return format_fixed(item.real, node.width, node.decimals, scale_);
+        if (real) return write_fixed(record_.field(node.width), item.real, node.width, node.decimals, scale_);
         break;
       case Node::Kind::Exponent:
         if (real) {
           const bool scale_fits = scale_ > 0 ? scale_ < node.decimals + 2 : scale_ > -node.decimals;
           if (!scale_fits) fail_layout(layout_, node.position, "scale factor " + std::to_string(scale_) + " does not suit this E");
-          return format_exponent(item.real, node.width, node.decimals, scale_);
+          return write_exponent(record_.field(node.width), item.real, node.width, node.decimals, scale_);
         }
         break;
       case Node::Kind::Text:
-        if (item.kind == Item::Kind::Text) return format_text(item.text, node.width);
-        break;
+        if (item.kind != Item::Kind::Text) break;
+        // A bare A (width 0) writes the whole text.
+        if (node.width == 0) return record_.write(item.text);
+        return write_text(record_.field(node.width), item.text, node.width);
       default:
         break;
     }
@@ -171,16 +185,23 @@ class Interpreter {
   std::span<const Item> items_;
   std::size_t next_ = 0;  // index of the next item to take
   int scale_ = 0;         // the scale factor k of the last kP
+  RecordSink& sink_;
   RecordWriter record_;
-  std::vector<std::string> records_;
 };
 
 }  // namespace
 
 Layout::Layout(std::string_view text) : text_(text), root_(parse_layout(text_)) {}
 
+void Layout::write(std::span<const Item> items, RecordSink& sink) const { Interpreter(text_, items, sink).run(*root_); }
+
 std::vector<std::string> Layout::format(std::span<const Item> items) const {
-  return Interpreter(text_, items).run(*root_);
+  struct Records : RecordSink {
+    std::vector<std::string> all;
+    void record(std::string_view text) override { all.emplace_back(text); }
+  } records;
+  write(items, records);
+  return std::move(records.all);
 }
 
 std::vector<std::string> format_records(std::string_view layout, std::span<const Item> items) {

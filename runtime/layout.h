@@ -96,9 +96,20 @@ void add_items(std::vector<Item>& out, const T&) = delete;
 template <class... Args>
 std::vector<Item> make_items(const Args&... args) {
   std::vector<Item> items;
+  items.reserve(sizeof...(Args));  // one item each, but for arrays and words
   (add_items(items, args), ...);
   return items;
 }
+
+// Takes the records of a layout one at a time, as they are finished.
+class RecordSink {
+ public:
+  // text is the record without its line end; it lasts until record returns.
+  virtual void record(std::string_view text) = 0;
+
+ protected:
+  ~RecordSink() = default;
+};
 
 // A parsed layout; cheap to copy.
 class Layout {
@@ -106,6 +117,8 @@ class Layout {
   struct Node;
   // Parses text; aborts on a malformed layout.
   explicit Layout(std::string_view text);
+  // Hands the records that the items give under this layout to sink, in order.
+  void write(std::span<const Item> items, RecordSink& sink) const;
   // The records that the items give under this layout.
   std::vector<std::string> format(std::span<const Item> items) const;
   const std::string& text() const { return text_; }

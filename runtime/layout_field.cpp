@@ -1,27 +1,41 @@
 // The field writers of the layouts: Iw, Fw.d, Ew.d and Aw.
 //
-// Each writer makes the characters of its value and hands them to
-// write_padded, the one place that right-justifies a field and fills it with
-// asterisks when the characters do not fit (or there are none, as for a NaN).
-// Reals are rounded on their exact decimal digits (layout_decimal.h).
+// Each writer works out how many characters its value needs and hands a
+// maker of them to write_padded, the one place that right-justifies a field
+// and fills it with asterisks when the characters do not fit (or there are
+// none, as for a NaN). The characters go straight into the record, with no
+// string of their own. Reals take their digits from RoundedDecimal
+// (layout_decimal.h).
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <cstring>
+#include <string>
 
 #include "runtime/layout.h"
-#include "runtime/layout_decimal.h"
 #include "runtime/layout_field.h"
 
 namespace rt {
 namespace {
 
-// The field of width columns holding chars right-justified; width asterisks
-// when chars is longer or missing.
-std::string write_padded(const std::optional<std::string>& chars, int width) {
+// The length of a field's characters when there are none (NaN, infinity,
+// an exponent of four digits): the field is all asterisks.
+constexpr int kNoChars = -1;
+
+// Fills field[0, width) with the length characters that make writes,
+// right-justified; width asterisks when length is kNoChars or above width.
+template <class Make>
+void write_padded(char* field, int width, int length, Make make) {
   const auto w = static_cast<std::size_t>(width);
-  if (!chars || chars->size() > w) return std::string(w, '*');
-  return std::string(w - chars->size(), ' ') + *chars;
+  if (length == kNoChars || length > width) {
+    std::memset(field, '*', w);
+    return;
+  }
+  const std::size_t blanks = w - static_cast<std::size_t>(length);
+  std::memset(field, ' ', blanks);
+  make(field + blanks);
 }
 
 [[noreturn]] void fail_field(const char* what, int width, int decimals, int scale) {
@@ -29,94 +43,135 @@ std::string write_padded(const std::optional<std::string>& chars, int width) {
   std::abort();
 }
 
-// The "0" that stands alone before the point is the one character a field
-// may drop: it goes when the field is exactly one character short for it.
-void drop_optional_zero(std::string& chars, std::size_t zero_at, int width) {
-  if (chars.size() == static_cast<std::size_t>(width) + 1) chars.erase(zero_at, 1);
-}
-
 // Digit i (0-based) of value's digit string, '0' beyond either end.
-char digit_at(const Decimal& value, int i) {
-  if (i < 0 || i >= static_cast<int>(value.digits.size())) return '0';
-  return value.digits[static_cast<std::size_t>(i)];
+char digit_at(const RoundedDecimal& value, int i) {
+  const std::string_view digits = value.digits();
+  if (i < 0 || i >= static_cast<int>(digits.size())) return '0';
+  return digits[static_cast<std::size_t>(i)];
 }
 
-// "E+ee" for -99..99, "+eee" for -999..999, nothing beyond.
-std::optional<std::string> write_exponent(int exponent) {
+// Writes "E+ee" for an exponent in -99..99, "+eee" for -999..999 (four
+// characters either way) at out.
+void write_exponent_text(char* out, int exponent) {
   const int magnitude = std::abs(exponent);
-  if (magnitude > 999) return std::nullopt;
-  char text[8];
-  std::snprintf(text, sizeof text, magnitude <= 99 ? "E%c%02d" : "%c%03d", exponent < 0 ? '-' : '+', magnitude);
-  return std::string(text);
+  const char sign = exponent < 0 ? '-' : '+';
+  if (magnitude <= 99) {
+    out[0] = 'E';
+    out[1] = sign;
+  } else {
+    out[0] = sign;
+    out[1] = static_cast<char>('0' + magnitude / 100);
+  }
+  out[2] = static_cast<char>('0' + magnitude / 10 % 10);
+  out[3] = static_cast<char>('0' + magnitude % 10);
 }
 
 }  // namespace
 
+void write_integer(char* field, std::int64_t value, int width) {
+  if (width < 1) fail_field("I", width, 0, 0);
+  char text[24];  // the 20 characters of the longest 64-bit integer, and room
+  const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+  const std::string_view chars(text, static_cast<std::size_t>(end - text));
+  write_padded(field, width, static_cast<int>(chars.size()), [&](char* out) { chars.copy(out, chars.size()); });
+}
+
+void write_fixed(char* field, double value, int width, int decimals, int scale, Rounding rounding) {
+  if (width < 1 || decimals < 0) fail_field("F", width, decimals, scale);
+  if (!std::isfinite(value)) return write_padded(field, width, kNoChars, [](char*) {});
+  // kP: the value times 10^k, so its digits rounded k places further on.
+  RoundedDecimal v;
+  v.round_places(value, decimals + scale, rounding);
+  const int point = v.point() + scale;  // the place of the point in the scaled value's digits
+
+  const bool whole = point > 0 && !v.digits().empty();  // digits before the point
+  int length = (v.negative() ? 1 : 0) + (whole ? point : 1) + 1 + decimals;
+  // The "0" that stands alone before the point is the one character a field
+  // may drop: it goes when the field is exactly one character short for it.
+  // With no decimals the zero is the only digit, and it stays.
+  bool zero = !whole;
+  if (zero && decimals > 0 && length == width + 1) {
+    zero = false;
+    --length;
+  }
+  write_padded(field, width, length, [&](char* out) {
+    if (v.negative()) *out++ = '-';
+    if (whole) {
+      for (int i = 0; i < point; ++i) *out++ = digit_at(v, i);
+    } else if (zero) {
+      *out++ = '0';
+    }
+    *out++ = '.';
+    for (int i = 0; i < decimals; ++i) *out++ = digit_at(v, point + i);
+  });
+}
+
+void write_exponent(char* field, double value, int width, int decimals, int scale, Rounding rounding) {
+  // k digits before the point and d-k+1 after it for k > 0; |k| zeros after
+  // the point and d+k significant digits for k <= 0.
+  const bool scale_fits = scale > 0 ? scale < decimals + 2 : scale > -decimals;
+  if (width < 1 || decimals < 0 || !scale_fits) fail_field("E", width, decimals, scale);
+  if (!std::isfinite(value)) return write_padded(field, width, kNoChars, [](char*) {});
+  RoundedDecimal v;
+  v.round_significant(value, scale > 0 ? decimals + 1 : decimals + scale, rounding);
+  const bool zero_value = v.digits().empty();
+  const int exponent = zero_value ? 0 : v.point() - scale;
+  if (std::abs(exponent) > 999) return write_padded(field, width, kNoChars, [](char*) {});
+
+  const int sign = v.negative() ? 1 : 0;
+  int length = 0;
+  bool zero = true;  // the "0" before the point with a scale factor of 0 or less
+  if (scale > 0) {
+    length = sign + (zero_value ? 1 : scale) + 1 + (decimals - scale + 1) + 4;
+  } else {
+    length = sign + 2 + decimals + 4;
+    if (length == width + 1) {
+      zero = false;
+      --length;
+    }
+  }
+  write_padded(field, width, length, [&](char* out) {
+    if (v.negative()) *out++ = '-';
+    int next = 0;  // the next digit of v to write
+    if (scale > 0) {
+      if (zero_value) {
+        *out++ = '0';
+      } else {
+        for (; next < scale; ++next) *out++ = digit_at(v, next);
+      }
+      *out++ = '.';
+      for (int i = 0; i < decimals - scale + 1; ++i) *out++ = digit_at(v, next++);
+    } else {
+      if (zero) *out++ = '0';
+      *out++ = '.';
+      for (int i = 0; i < -scale; ++i) *out++ = '0';
+      for (int i = 0; i < decimals + scale; ++i) *out++ = digit_at(v, next++);
+    }
+    write_exponent_text(out, exponent);
+  });
+}
+
+void write_text(char* field, std::string_view text, int width) {
+  const std::string_view shown = text.substr(0, static_cast<std::size_t>(width));  // at most the leftmost width
+  write_padded(field, width, static_cast<int>(shown.size()), [&](char* out) { shown.copy(out, shown.size()); });
+}
+
 std::string format_integer(std::int64_t value, int w) {
-  if (w < 1) fail_field("I", w, 0, 0);
-  return write_padded(std::to_string(value), w);
+  std::string field(static_cast<std::size_t>(std::max(w, 0)), ' ');
+  write_integer(field.data(), value, w);
+  return field;
 }
 
 std::string format_fixed(double value, int w, int d, int k) {
-  if (w < 1 || d < 0) fail_field("F", w, d, k);
-  if (!std::isfinite(value)) return write_padded(std::nullopt, w);
-  Decimal v = exact_decimal(value);
-  v.point += k;  // kP: the value times 10^k, as a shift of the point
-  round_decimal(v, v.point + d);
-
-  std::string chars = v.negative ? "-" : "";
-  const std::size_t zero_at = chars.size();
-  if (v.point > 0 && !v.digits.empty()) {
-    for (int i = 0; i < v.point; ++i) chars += digit_at(v, i);
-  } else {
-    chars += '0';
-  }
-  chars += '.';
-  const int first = v.digits.empty() ? 0 : v.point;  // index of the first place after the point
-  for (int i = 0; i < d; ++i) chars += v.digits.empty() ? '0' : digit_at(v, first + i);
-  // With no decimals the zero is the only digit, and it stays.
-  if (d > 0 && (v.point <= 0 || v.digits.empty())) drop_optional_zero(chars, zero_at, w);
-  return write_padded(chars, w);
+  std::string field(static_cast<std::size_t>(std::max(w, 0)), ' ');
+  write_fixed(field.data(), value, w, d, k);
+  return field;
 }
 
 std::string format_exponent(double value, int w, int d, int k) {
-  // k digits before the point and d-k+1 after it for k > 0; |k| zeros after
-  // the point and d+k significant digits for k <= 0.
-  const bool scale_fits = k > 0 ? k < d + 2 : k > -d;
-  if (w < 1 || d < 0 || !scale_fits) fail_field("E", w, d, k);
-  if (!std::isfinite(value)) return write_padded(std::nullopt, w);
-  Decimal v = exact_decimal(value);
-  const int significant = k > 0 ? d + 1 : d + k;
-  round_decimal(v, significant);
-  const int exponent = v.digits.empty() ? 0 : v.point - k;
-
-  std::string chars = v.negative ? "-" : "";
-  const std::size_t zero_at = chars.size();
-  int next = 0;  // the next digit of v to write
-  if (k > 0) {
-    if (v.digits.empty()) {
-      chars += '0';
-    } else {
-      for (; next < k; ++next) chars += digit_at(v, next);
-    }
-    chars += '.';
-    for (int i = 0; i < d - k + 1; ++i) chars += digit_at(v, next++);
-  } else {
-    chars += "0.";
-    for (int i = 0; i < -k; ++i) chars += '0';
-    for (int i = 0; i < d + k; ++i) chars += digit_at(v, next++);
-  }
-  const std::optional<std::string> tail = write_exponent(exponent);
-  if (!tail) return write_padded(std::nullopt, w);
-  chars += *tail;
-  if (k <= 0) drop_optional_zero(chars, zero_at, w);
-  return write_padded(chars, w);
-}
-
-std::string format_text(std::string_view text, int width) {
-  if (width <= 0) return std::string(text);
-  if (text.size() >= static_cast<std::size_t>(width)) return std::string(text.substr(0, static_cast<std::size_t>(width)));
-  return write_padded(std::string(text), width);
+  std::string field(static_cast<std::size_t>(std::max(w, 0)), ' ');
+  write_exponent(field.data(), value, w, d, k);
+  return field;
 }
 
 }  // namespace rt

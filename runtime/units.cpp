@@ -300,7 +300,13 @@ void Units::put_items(int unit, std::string_view layout, const std::vector<Item>
   Unit& u = get(unit, "write");
   auto it = layouts_.find(layout);
   if (it == layouts_.end()) it = layouts_.emplace(std::string(layout), Layout(layout)).first;
-  for (const std::string& record : it->second.format(items)) write_text(u, record);
+  struct UnitRecords : RecordSink {
+    UnitRecords(Units& units, Unit& unit) : units(units), unit(unit) {}
+    void record(std::string_view text) override { units.write_text(unit, text); }
+    Units& units;
+    Unit& unit;
+  } records(*this, u);
+  it->second.write(items, records);
 }
 
 void Units::write_record(int unit, std::string_view text) { write_text(get(unit, "write"), text); }
