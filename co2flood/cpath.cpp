@@ -48,8 +48,8 @@ class Tracer {
  public:
   Tracer(std::int32_t IDIR, std::int32_t NPRINT, std::int32_t& NP, const RESDAT& res, double YK,
          std::int32_t& IERR, PATHS& paths, PHASE& phase, const CNTRL& cntrl, rt::Units& units)
-      : IDIR_(IDIR), NPRINT_(NPRINT < 1 ? 1 : NPRINT), NP_(NP), res_(res), YK_(YK), IERR_(IERR),
-        paths_(paths), phase_(phase), cntrl_(cntrl), units_(units) {}
+      : IDIR_(IDIR), NPRINT_(NPRINT < 1 ? 1 : NPRINT), NP_(NP), res_(res), MU_QUARTER_(quarter_powers(res.MU)),
+        YK_(YK), IERR_(IERR), paths_(paths), phase_(phase), cntrl_(cntrl), units_(units) {}
 
   void run(double C2START, double C3START, double DELC);
 
@@ -66,6 +66,7 @@ class Tracer {
   const std::int32_t NPRINT_;
   std::int32_t& NP_;
   const RESDAT& res_;
+  const rt::Array<double, 3> MU_QUARTER_;  // MU(i)^0.25, the same at every point of the path
   const double YK_;
   std::int32_t& IERR_;
   PATHS& paths_;
@@ -87,7 +88,7 @@ std::int32_t Tracer::flows_at(double c2, double c3, double& f2, double& f3) {
   double SN1 = 0;  // normalised aqueous saturation
   double SN2 = 0;  // normalised oleic saturation
   FFCOMP(IFLAG, SN1, SN2, res_.KRWMAX, res_.KROMAX, res_.EXPW, res_.EXPO, res_.SWC, res_.SORW,
-         res_.MU, YK_, f2, f3, phase_);
+         res_.MU, MU_QUARTER_, YK_, f2, f3, phase_);
   return IFLAG;
 }
 

@@ -24,4 +24,15 @@ void FFCOMP(std::int32_t& IFLAG, double& SN1, double& SN2, double KR1MAX, double
             double EXP1, double EXP2, double SR1, double SR2, const rt::Array<double, 3>& MU,
             double D, double& FC2, double& FC3, const PHASE& phase);
 
+// The quarter powers MU(i)^0.25 of the component viscosities, the terms of
+// the mixing rule; zero or negative viscosities give what std::pow gives.
+rt::Array<double, 3> quarter_powers(const rt::Array<double, 3>& MU);
+
+// FFCOMP with the quarter powers of MU worked out once by the caller, for a
+// path that calls it at every point with the same viscosities; gives exactly
+// what FFCOMP gives.
+void FFCOMP(std::int32_t& IFLAG, double& SN1, double& SN2, double KR1MAX, double KR2MAX,
+            double EXP1, double EXP2, double SR1, double SR2, const rt::Array<double, 3>& MU,
+            const rt::Array<double, 3>& MU_QUARTER, double D, double& FC2, double& FC3, const PHASE& phase);
+
 }  // namespace co2flood
