@@ -4,7 +4,9 @@
 # make test  builds and runs every test, in a plain build and in an
 #            AddressSanitizer + UndefinedBehaviorSanitizer build, both with
 #            warnings as errors.
-# make bench times co2flood on decks of many copies of a one-dimensional case.
+# make bench times co2flood on decks of many copies of a one-dimensional case,
+#            and on a five-layer case at print levels 10 and 0 against a copy
+#            of its report (needs python3).
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 RELEASE := build/release
@@ -24,6 +26,7 @@ test: test-plain test-sanitize
 
 bench: all
 	@sh tests/bench/bench_1d.sh $(RELEASE)
+	@python3 tests/bench/bench_layers.py $(RELEASE)
 
 test-plain:
 	cmake -S . -B $(CHECK) -DCMAKE_BUILD_TYPE=Release -DEOR_TESTS=ON -DEOR_WERROR=ON
