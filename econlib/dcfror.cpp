@@ -109,6 +109,7 @@ DcfrorResult find_rate_of_return(std::int32_t N, std::int32_t IDISC, rt::View<co
   if (N < 1) return r;
   float first = 0;  // the first non-zero flow
   const std::int32_t changes = count_sign_changes(ATCF, N, first);
+  r.NCHANGE = changes;
   if (first == 0) return r;
   auto rate = [INFL](float X) { return (X / (1 + INFL) - 1) * 100; };
   const float undiscounted = evaluate(ATCF, N, IDISC, 1.0f).V;

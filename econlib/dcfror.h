@@ -50,6 +50,9 @@ struct DcfrorResult {
   float ROR = 0;  // rate of return, percent (1000: no sign change, last year positive)
   float EFF = 0;  // investment efficiency (1000: no investment at risk)
   std::int32_t NROWS = 0;  // steps in ROWS; 0 when the first evaluation converged or no step ran
+  // Sign changes of the flows (zeros skipped); above 0 the rate comes from
+  // the iteration or from the rule for no root, not from the sign rule.
+  std::int32_t NCHANGE = 0;
   rt::Array<DcfrorRow, MAXITR> ROWS{"ROWS"};
 };
 

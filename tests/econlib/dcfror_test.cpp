@@ -74,6 +74,21 @@ TEST(RateOfReturn, CasesWorkedOutByHand) {
   }
 }
 
+TEST(RateOfReturn, SignChangesAreCounted) {
+  // What tells a rate of the iteration (or of no root) from one of the
+  // sign rule: zero years are skipped, and one year has no change.
+  const struct {
+    std::vector<float> ATCF;
+    int NCHANGE;
+  } cases[] = {{{-10, 6, 6}, 1}, {{-1, 5, -5}, 2}, {{-10, 0, 0, 12}, 1}, {{0, -5, .5f, .5f}, 1},
+               {{-10, 5}, 1},    {{1, 2, 3}, 0},   {{0, 0, 0}, 0},       {{-5}, 0}};
+  for (const auto& c : cases) {
+    Flows f;
+    f.ATCF = c.ATCF;
+    EXPECT_EQ(run(f).NCHANGE, c.NCHANGE) << c.ATCF.size() << " flows from " << c.ATCF[0];
+  }
+}
+
 TEST(RateOfReturn, TheIterationRowsOfTheUsualProject) {
   const econlib::DcfrorResult r = run({{-10, 6, 6}, 10});
   ASSERT_EQ(r.NROWS, 2);
