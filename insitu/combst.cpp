@@ -2,8 +2,11 @@
 #include "insitu/combst.h"
 
 #include "insitu/banner.h"
+#include "insitu/econ/cashfl.h"
+#include "insitu/econ/ecorpt.h"
 #include "insitu/patrpt.h"
 #include "insitu/perfrm.h"
+#include "insitu/pltdrv.h"
 #include "insitu/rdcase.h"
 #include "runtime/deck_copy.h"
 
@@ -16,6 +19,7 @@ constexpr int DECK = 5;     // the input deck
 constexpr int REPORT = 6;   // the report
 constexpr int SCRATCH = 7;  // the scratch copy of the case
 constexpr int PLOT = 15;    // the plot file
+constexpr std::int32_t POINTS = 50;  // the points of each plot
 
 }  // namespace
 
@@ -63,14 +67,17 @@ void COMBST(Insitu& run) {
     PATRPT(units, ctl, run.respat, run.perftb);
     if (ctl.IECON <= 0) continue;
 
-    // The economics, also for a case whose input was rejected (NT = 0); the
-    // cash flow, its report and the plots come after ECOINP.
+    // The economics, also for a case whose input was rejected (NT = 0),
+    // and with IECON 2 the plots.
     title = units.read_card(ctl.ICARD);
     if (!title) break;
     run.ecopar.TITLE = *title;
     DriverState& d = run.driver;
     ECOINP(ctl.NT, d.OILP0, d.F1, d.F2, d.F3, d.F4, d.R1, units, ctl, run.respat, run.oilprp, run.perftb,
            run.ecopar, run.meanyr, run.anncsh, run.ecotot, run.ecoinp);
+    CASHFL(run.oilprp.API, 1.0f, d.F1, d.F2, d.F3, units, ctl, run.ecopar, run.meanyr, run.anncsh, run.ecotot);
+    ECORPT(units, ctl, run.ecopar, run.meanyr, run.anncsh, run.ecotot);
+    if (ctl.IECON == 2) PLTDRV(POINTS, units, ctl, run.ecopar);
   }
 
   units.put(ctl.IPRNT, "('1')");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "plotlib/prplot.h"
 #include "tests/insitu/deck_support.h"
 #include "tests/support/run_program.h"
 
@@ -435,12 +436,22 @@ TEST(Deck, NullItemsKeepThePreviousCasesValues) {
   EXPECT_EQ(value_of(run.report, "PRINT CONTROL .......................", 2, 8), "0");
 }
 
-TEST(Deck, PlotFileIsAskedOnceAndCreatedEmpty) {
+TEST(Deck, PlotFileIsAskedOnceAndHoldsThreePagesOfEachCase) {
   DeckRun run(read_deck("insitu/plots_twice.dat"), "cases.plt\n");
   ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
   EXPECT_EQ(run.result.out, PROMPT_INPUT + "\n" + PROMPT_OUTPUT + "\n" + PROMPT_PLOT + "\nNORMAL STOP\n");
-  EXPECT_TRUE(run.dir.exists("cases.plt"));
-  EXPECT_EQ(run.dir.read("cases.plt"), "");
+  // Six pages of 79 records: the title, 77 rows of 132 characters and the
+  // form feed; each case's economic title heads its three.
+  const std::string plot = run.dir.read("cases.plt");
+  EXPECT_TRUE(plotlib::is_plot_pages(plot));
+  ASSERT_EQ(plot.size(), 6 * plotlib::PLOT_PAGE_BYTES);
+  const std::vector<std::string> lines = split_lines(plot);
+  ASSERT_EQ(lines.size(), 6u * 79);
+  for (int page = 0; page < 6; ++page) {
+    const std::string title = page < 3 ? "FIRST PLOTTED CASE, ECONOMICS" : "SECOND PLOTTED CASE, ECONOMICS";
+    EXPECT_EQ(lines[page * 79], title + std::string(80 - title.size(), ' ')) << page;
+    EXPECT_EQ(lines[page * 79 + 78], "\f   ") << page;
+  }
   EXPECT_EQ(count_of(run.report, "  PATTERN REPORT"), 2);
   EXPECT_EQ(value_of(run.report, "ECONOMIC ANALYSIS CONTROL ...........", 2, 8), "2");
   // Both cases run their economics.

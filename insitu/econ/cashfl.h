@@ -1,0 +1,55 @@
+// CASHFL: the mean-value cash flow of insitu's project economics, and the
+// yearly items of it that have rules of their own (the windfall phase-out,
+// the depreciation and the loan).
+//
+// The run driver calls CASHFL once for every economic case, right after
+// ECOINP: it turns the LOW / MOST LIKELY / HIGH schedules of ECOPAR into
+// the yearly means and spreads of MEANYR, the yearly cash flow of ANNCSH
+// and the totals, present values and results of ECOTOT, shortens NLIFE to
+// the economic life and ends with DCFROR. ECORPT prints what it leaves.
+// Inside the cash flow all money is in MM$.
+#pragma once
+
+#include <cstdint>  // std::int32_t
+
+#include "insitu/casctl.h"
+#include "insitu/econ/blocks.h"
+#include "runtime/units.h"
+
+namespace insitu {
+
+// The cash flow of the case over years 1..cap_years(NYRS) (none when NYRS
+// is below 1): the oil gravity API (degrees) decides the windfall tax,
+// PMULT multiplies the oil and gas prices, F1 the overhead base, F2 the
+// capital and F3 every operating cost. Prints the project mean values on
+// IPRNT when IOUT2 is above 1 (and DCFROR's table). Leaves STRTUP in MM$,
+// NLIFE and ELIFE at the economic life (the year of the highest cumulative
+// after-tax cash flow, 1 when it never rises above 0), NETOIL in MBBL, and
+// ROR above 1000 shown as 999.
+void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& units, const CASCTL& ctl,
+            ECOPAR& eco, MEANYR& mean, ANNCSH& csh, ECOTOT& tot);
+
+// The share of the windfall tax left in a year ending YEAR: 1 before the
+// phase-out start WPTSTA, then (WPTEND - YEAR) / (WPTEND - WPTSTA + 1), not
+// below 0; 1 in every year when WPTEND is below WPTSTA.
+float find_windfall_share(float YEAR, float WPTSTA, float WPTEND);
+
+// Depreciates B (MM$), the tangible capital of project year I whose year
+// ends YEAR, into DEPREC of years I..NYEARS: in equal parts of B / DEPTIM
+// over INT(DEPTIM + I - 1) - I + 1 years when IACRS is 0 or YEAR is 1980
+// or before, else by the five-year table of the whole year INT(YEAR) (0.15,
+// 0.22, 0.21, 0.21, 0.21 for 1981 to 1984; 0.18, 0.33, 0.25, 0.16, 0.08 for
+// 1985; 0.20, 0.32, 0.24, 0.16, 0.08 from 1986), nothing for a year after
+// 1980 whose whole part is 1980. Nothing when B is not above 0.
+void add_depreciation(float B, std::int32_t I, float YEAR, std::int32_t IACRS, float DEPTIM, std::int32_t NYEARS,
+                      Years& DEPREC);
+
+// The loan on the capital C (MM$) of project year I: PCTBOR percent of it
+// is borrowed in year I (nothing when that is not above 0.001 MM$); before
+// year IREP1 each year's interest at DEBTIR percent is borrowed in the next
+// year and adds to the balance; from max(IREP1, I) the balance is repaid in
+// level payments that end in year IREP2, booked up to year NYEARS. Adds to
+// BORROW, REPAY, DEBTIN and UNAMRT of mean; nothing is stored past year 50.
+void add_loan(float C, std::int32_t I, std::int32_t NYEARS, const ECOPAR& eco, MEANYR& mean);
+
+}  // namespace insitu
