@@ -144,6 +144,15 @@ TEST(CashFlow, AProjectThatPaysFromTheStartPaysOutInItsFirstYear) {
   EXPECT_EQ(p.t.ROR, 1000);
 }
 
+TEST(CashFlow, TheSpreadOfAFederalTaxAboveTheWholeIncomeIsZero) {
+  // A rate of 3 makes the weighted sum of the squared spreads negative.
+  Project p;
+  p.e.FIT = 3;
+  insitu_test::ReportUnit report;
+  p.run(report);
+  EXPECT_EQ(p.t.SDDCF, 0);
+}
+
 TEST(CashFlow, MeanValuesTableInDollars) {
   Project p;
   p.e.IOUT2 = 2;

@@ -299,6 +299,11 @@ TEST(EconomicDeck, MoreThanFiftyProjectYears) {
   ASSERT_GT(rule, 0);
   EXPECT_EQ(numbers_of(r[rule + 50]).at(0), 50);
   EXPECT_EQ(r[rule + 51], "1");  // the page eject after row 50
+  // The cash flow and its report run over the 50 years.
+  EXPECT_EQ(count_of(r, "0UNDISCOUNTED MEAN VALUES"), 5);
+  EXPECT_GT(find_line(r, " ------------------------                     41      42      43      44      45      46      47"
+                         "      48      49      50"),
+            0);
 }
 
 TEST(EconomicDeck, CapitalCardsOutsideTheYearsAndMoreThanFiftyOfThem) {

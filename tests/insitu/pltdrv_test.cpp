@@ -1,0 +1,104 @@
+// insitu's plot driver on made-up yearly volumes: the points it plots in a
+// frame (years without a value left out), the life it plots over and the
+// limits of the plot data set.
+#include "insitu/pltdrv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/insitu/report_lines.h"
+
+namespace {
+
+using insitu::ECOPAR;
+
+// The pages PLTDRV wrote for eco, 79 records each.
+std::vector<std::vector<std::string>> draw(const ECOPAR& eco) {
+  insitu_test::ReportUnit plot;
+  insitu::CASCTL ctl;
+  ctl.IPLT = plot.IPRNT;
+  insitu::PLTDRV(50, plot.units, ctl, eco);
+  const std::vector<std::string> lines = plot.lines();
+  std::vector<std::vector<std::string>> pages;
+  for (std::size_t k = 0; k + 79 <= lines.size(); k += 79) pages.emplace_back(lines.begin() + k, lines.begin() + k + 79);
+  EXPECT_EQ(lines.size() % 79, 0u);
+  return pages;
+}
+
+// The number of ch inside the frame whose top left corner is at column x
+// and row y of a four-frame page (rows counted after the title record).
+int count_in_frame(const std::vector<std::string>& page, int x, int y, char ch) {
+  int n = 0;
+  for (int row = y; row <= y + 34; ++row)
+    for (int column = x; column <= x + 55; ++column) n += page[row].at(column - 1) == ch;
+  return n;
+}
+
+// The corners of the four frames: top left, top right, lower left, lower right.
+constexpr int X[4] = {10, 76, 10, 76};
+constexpr int Y[4] = {3, 3, 41, 41};
+
+TEST(PlotDriver, YearsWithoutAValueAreNotPlotted) {
+  // Ten years: the project produces no oil and no water in year 4, the
+  // pattern only 0.04 MBBL of oil in year 9 and nothing after it.
+  ECOPAR e;
+  e.NLIFE = 10;
+  for (int I = 1; I <= 10; ++I) {
+    e.POIL(I) = I < 9 ? 10.0f : I == 9 ? 0.04f : 0.0f;
+    e.PWAT(I) = 5;
+    e.JOIL(I) = I == 4 ? 0.0f : 20000.0f;
+    e.JWAT(I) = I == 4 ? 0.0f : 8000.0f;
+    e.PAIR(I) = 100;
+    e.JAIR(I) = 400000;
+  }
+  const auto pages = draw(e);
+  ASSERT_EQ(pages.size(), 3u);
+  // Page 1: every year of every rate, zeros included.
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(count_in_frame(pages[0], X[k], Y[k], k % 2 == 0 ? 'O' : 'W'), 10) << k;
+  // Page 2: the cumulatives leave out the year without production, the
+  // pattern ratio the years below 0.05 MBBL of oil, the project ratio year 4.
+  EXPECT_EQ(count_in_frame(pages[1], X[0], Y[0], 'O'), 9);
+  EXPECT_EQ(count_in_frame(pages[1], X[1], Y[1], 'W'), 9);
+  EXPECT_EQ(count_in_frame(pages[1], X[2], Y[2], '*'), 8);
+  EXPECT_EQ(count_in_frame(pages[1], X[3], Y[3], '*'), 9);
+  // Page 3: no water injected, its points on the bottom edge.
+  EXPECT_EQ(count_in_frame(pages[2], X[0], Y[0], 'A'), 10);
+  EXPECT_EQ(count_in_frame(pages[2], X[1], Y[1], 'W'), 10);
+  EXPECT_EQ(pages[2][Y[1] + 34].substr(X[1] - 1, 56).find_first_not_of("-+W"), std::string::npos);
+}
+
+TEST(PlotDriver, TheCumulativeStartsAgainAfterAYearWithoutProduction) {
+  // 1000 MBBL a year with year 3 dry: 1000, 2000, -, 1000, 2000. Rows per
+  // unit 0.01: 1000 MBBL ten rows above the bottom edge, 2000 twenty.
+  ECOPAR e;
+  e.NLIFE = 5;
+  for (int I = 1; I <= 5; ++I) e.JOIL(I) = I == 3 ? 0.0f : 1e6f;
+  const auto pages = draw(e);
+  ASSERT_EQ(pages.size(), 3u);
+  const int bottom = Y[0] + 34;
+  std::vector<int> heights;  // rows above the bottom edge of each 'O', by column
+  for (int column = X[0]; column <= X[0] + 55; ++column)
+    for (int row = Y[0]; row <= bottom; ++row)
+      if (pages[1][row].at(column - 1) == 'O') heights.push_back(bottom - row);
+  EXPECT_EQ(heights, (std::vector<int>{10, 20, 10, 20}));
+}
+
+TEST(PlotDriver, PlotsTheLifeButNotMoreThanFiftyYears) {
+  ECOPAR e;
+  for (int I = 1; I <= 50; ++I) e.JAIR(I) = 1000;
+  e.NLIFE = 60;
+  auto pages = draw(e);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(count_in_frame(pages[2], X[2], Y[2], 'A'), 50);
+  e.NLIFE = 7;
+  pages = draw(e);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(count_in_frame(pages[2], X[2], Y[2], 'A'), 7);
+  // Without a year to plot, nothing is drawn.
+  e.NLIFE = 0;
+  EXPECT_TRUE(draw(e).empty());
+}
+
+}  // namespace
