@@ -2,7 +2,7 @@
 // life, the present values, the spread of the mean DCF and the payout.
 #include "insitu/econ/cashfl.h"
 
-#include <algorithm>         // std::max
+#include <algorithm>         // std::max, std::min
 #include <cmath>             // std::pow, std::sqrt
 #include <initializer_list>  // the lists of arrays
 

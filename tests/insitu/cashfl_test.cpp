@@ -60,7 +60,8 @@ struct Project {
     e.JTANL(1) = 1.6e6f, e.JTANM(1) = 2e6f, e.JTANH(1) = 2.4e6f;
     e.JINTL(1) = 0.8e6f, e.JINTM(1) = 1e6f, e.JINTH(1) = 1.2e6f;
   }
-  void run(insitu_test::ReportUnit& report) {
+  insitu_test::ReportUnit report;  // IPRNT
+  void run() {
     ctl.IPRNT = report.IPRNT;
     insitu::CASHFL(30, 1, 1.1f, 1.05f, 1.02f, report.units, ctl, e, m, c, t);
   }
@@ -68,8 +69,7 @@ struct Project {
 
 TEST(CashFlow, AThreeYearProjectWorkedOutIndependently) {
   Project p;
-  insitu_test::ReportUnit report;
-  p.run(report);
+  p.run();
   const insitu::ANNCSH& c = p.c;
   struct Year {
     double OVHD, OPCOST, WCAP, NOI, STTAX, INTDEP, TAXINC, FEDTAX, ATCF, CUMATC;
@@ -101,7 +101,7 @@ TEST(CashFlow, AThreeYearProjectWorkedOutIndependently) {
   EXPECT_NEAR(p.t.CUMOPR, 450, 1e-3);
   EXPECT_NEAR(p.t.TATCF, -1.6198284 + 1.7944538 + 1.0139543, 1e-5);
   // No table at IOUT2 0; DCFROR finds the rate of the three flows.
-  EXPECT_TRUE(report.lines().empty());
+  EXPECT_TRUE(p.report.lines().empty());
   EXPECT_GT(p.t.ROR, 0);
   EXPECT_LT(p.t.ROR, 1000);
 }
@@ -111,8 +111,7 @@ TEST(CashFlow, TheEconomicLifeEndsAtTheHighestCumulative) {
   // and present values stop there.
   Project p;
   p.e.OILPRM(3) = 2;
-  insitu_test::ReportUnit report;
-  p.run(report);
+  p.run();
   EXPECT_LT(p.c.ATCF(3), 0);
   EXPECT_EQ(p.e.NLIFE, 2);
   EXPECT_NEAR(p.t.TATCF, p.c.ATCF(1) + p.c.ATCF(2), 1e-6);
@@ -123,8 +122,7 @@ TEST(CashFlow, TheEconomicLifeEndsAtTheHighestCumulative) {
 TEST(CashFlow, ALosingProjectHasALifeOfOneYearAndNoPayout) {
   Project p;
   for (int I = 1; I <= 3; ++I) p.e.OILPRM(I) = 1;
-  insitu_test::ReportUnit report;
-  p.run(report);
+  p.run();
   EXPECT_EQ(p.e.NLIFE, 1);
   EXPECT_FLOAT_EQ(p.t.PAYOUT, 999.99f);
   EXPECT_EQ(p.t.ROR, 0);  // one year: no sign change, a loss
@@ -137,8 +135,7 @@ TEST(CashFlow, AProjectThatPaysFromTheStartPaysOutInItsFirstYear) {
   Project p;
   p.e.STRTUP = 0;
   for (Years* a : {&p.e.JTANL, &p.e.JTANM, &p.e.JTANH, &p.e.JINTL, &p.e.JINTM, &p.e.JINTH}) a->fill(0.0f);
-  insitu_test::ReportUnit report;
-  p.run(report);
+  p.run();
   ASSERT_GT(p.c.DCATC(1), 0);
   EXPECT_EQ(p.t.PAYOUT, 0);
   EXPECT_EQ(p.t.ROR, 1000);
@@ -148,17 +145,15 @@ TEST(CashFlow, TheSpreadOfAFederalTaxAboveTheWholeIncomeIsZero) {
   // A rate of 3 makes the weighted sum of the squared spreads negative.
   Project p;
   p.e.FIT = 3;
-  insitu_test::ReportUnit report;
-  p.run(report);
+  p.run();
   EXPECT_EQ(p.t.SDDCF, 0);
 }
 
 TEST(CashFlow, MeanValuesTableInDollars) {
   Project p;
   p.e.IOUT2 = 2;
-  insitu_test::ReportUnit report;
-  p.run(report);
-  const std::vector<std::string> lines = report.lines();
+  p.run();
+  const std::vector<std::string> lines = p.report.lines();
   ASSERT_GE(lines.size(), 10u);
   EXPECT_EQ(lines[0], "1                                   PROJECT MEAN VALUES");
   // 2 MM$ x F2, 20 $/bbl, the costs x F3.

@@ -1,9 +1,13 @@
 // Running insitu on a deck in a fresh directory, and looking at its report.
 #pragma once
 
+#include <gtest/gtest.h>  // EXPECT_NE
+
 #include <algorithm>    // std::count_if
+#include <sstream>      // std::istringstream
 #include <string>       // std::string
 #include <string_view>  // std::string_view
+#include <utility>      // std::pair
 #include <vector>       // std::vector
 
 #include "tests/support/run_program.h"
@@ -27,6 +31,29 @@ struct DeckRun {
     report = eortest::split_lines(dir.read("report.out"));
   }
 };
+
+// Texts to replace in a deck: each from text by its to text, once each.
+using Edits = std::vector<std::pair<std::string, std::string>>;
+
+// The fixture deck deck_name (under tests/decks/) with edits made; a from
+// text that the deck does not hold fails the test.
+inline std::string edited_deck(const std::string& deck_name, const Edits& edits) {
+  std::string deck = eortest::read_deck(deck_name);
+  for (const auto& [from, to] : edits) {
+    const std::size_t at = deck.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) deck.replace(at, from.size(), to);
+  }
+  return deck;
+}
+
+// The numbers of a report row, in order.
+inline std::vector<double> numbers_of(const std::string& row) {
+  std::istringstream in(row);
+  std::vector<double> v;
+  for (double x; in >> x;) v.push_back(x);
+  return v;
+}
 
 // The value field of the n-th line (1-based) that starts with 3 blanks and
 // label: the width characters after the label, blanks trimmed.

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,25 +19,12 @@ using eortest::read_deck;
 using insitu_test::count_of;
 using insitu_test::DeckRun;
 using insitu_test::find_line;
+using insitu_test::numbers_of;
 using insitu_test::value_of;
 
-// The Texas deck with each from text replaced by its to text (once each).
-std::string texas_deck(const std::vector<std::pair<std::string, std::string>>& edits = {}) {
-  std::string deck = read_deck("insitu/econ_texas.dat");
-  for (const auto& [from, to] : edits) {
-    const std::size_t at = deck.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) deck.replace(at, from.size(), to);
-  }
-  return deck;
-}
-
-// The numbers of a report row, in order.
-std::vector<double> numbers_of(const std::string& row) {
-  std::istringstream in(row);
-  std::vector<double> v;
-  for (double x; in >> x;) v.push_back(x);
-  return v;
+// The Texas deck with edits made.
+std::string texas_deck(const insitu_test::Edits& edits = {}) {
+  return insitu_test::edited_deck("insitu/econ_texas.dat", edits);
 }
 
 // The rows of a report block: the n lines after the line rule (the last

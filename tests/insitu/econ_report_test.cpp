@@ -8,12 +8,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "plotlib/prplot.h"
 #include "tests/insitu/deck_support.h"
+#include "tests/insitu/plot_pages.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -21,20 +21,10 @@ namespace {
 using eortest::read_deck;
 using insitu_test::count_of;
 using insitu_test::DeckRun;
+using insitu_test::edited_deck;
+using insitu_test::Edits;
 using insitu_test::find_line;
-
-// Texts to replace in a deck: each from text by its to text, once each.
-using Edits = std::vector<std::pair<std::string, std::string>>;
-
-std::string edited_deck(const std::string& deck_name, const Edits& edits) {
-  std::string deck = read_deck(deck_name);
-  for (const auto& [from, to] : edits) {
-    const std::size_t at = deck.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) deck.replace(at, from.size(), to);
-  }
-  return deck;
-}
+using insitu_test::numbers_of;
 
 // The profitable Texas project with a loan: IECON 2, IOUT2 2, 15 years,
 // an economic life of 13; its run answers the plot file prompt.
@@ -42,13 +32,6 @@ struct ReportRun : DeckRun {
   explicit ReportRun(const Edits& edits = {})
       : DeckRun(edited_deck("insitu/econ_report.dat", edits), "case.plt\n") {}
 };
-
-std::vector<double> numbers_of(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<double> v;
-  for (double x; in >> x;) v.push_back(x);
-  return v;
-}
 
 // The rows of the yearly blocks by their 40-character label, each with its
 // values of all the blocks in year order (index 0 is year 1).
@@ -282,24 +265,6 @@ TEST(EconomicReport, PrintLevels) {
   }
 }
 
-// The plot file of a run: its pages, each the title record, 77 rows and the
-// form-feed record.
-std::vector<std::vector<std::string>> plot_pages(const std::string& text) {
-  const std::vector<std::string> lines = eortest::split_lines(text);
-  std::vector<std::vector<std::string>> pages;
-  for (std::size_t k = 0; k + 79 <= lines.size(); k += 79) pages.emplace_back(lines.begin() + k, lines.begin() + k + 79);
-  return pages;
-}
-
-// The number of ch in the frame whose top left corner is at column x and
-// row y of a four-frame page (rows numbered from 1 after the title).
-int count_in_frame(const std::vector<std::string>& page, int x, int y, char ch) {
-  int n = 0;
-  for (int row = y; row <= y + 34; ++row)
-    for (int column = x; column <= x + 55; ++column) n += page[row].at(column - 1) == ch;
-  return n;
-}
-
 TEST(EconomicReport, ThreePlotPagesOfTheLife) {
   ReportRun run;
   ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
@@ -308,18 +273,18 @@ TEST(EconomicReport, ThreePlotPagesOfTheLife) {
   const std::string plot = run.dir.read("case.plt");
   EXPECT_TRUE(plotlib::is_plot_pages(plot));
   EXPECT_EQ(plot.size(), 3 * plotlib::PLOT_PAGE_BYTES);
-  const auto pages = plot_pages(plot);
+  const auto pages = insitu_test::pages_of(eortest::split_lines(plot));
   ASSERT_EQ(pages.size(), 3u);
   const std::string title = "TEXAS FIREFLOOD AT 50 $/BBL WITH A LOAN AND TAXES";
   for (const auto& page : pages) EXPECT_EQ(page[0], title + std::string(80 - title.size(), ' '));
   // One point per year of the 13-year life in the project frames (lower
   // left at column 10, row 41): oil on page 1, air on page 3; the years
   // after the life are not plotted.
-  EXPECT_EQ(count_in_frame(pages[0], 10, 41, 'O'), 13);
-  EXPECT_EQ(count_in_frame(pages[2], 10, 41, 'A'), 13);
+  EXPECT_EQ(insitu_test::count_in_frame(pages[0], 2, 'O'), 13);
+  EXPECT_EQ(insitu_test::count_in_frame(pages[2], 2, 'A'), 13);
   // Page 2, lower left: the pattern water-oil ratio where the pattern
   // produces oil (its burn table ends within year 11).
-  EXPECT_EQ(count_in_frame(pages[1], 10, 41, '*'), 11);
+  EXPECT_EQ(insitu_test::count_in_frame(pages[1], 2, '*'), 11);
   // The y titles run down the column left of the labels.
   std::string ytitle;
   for (int row = 1; row <= 37; ++row) ytitle += pages[0][row][0];

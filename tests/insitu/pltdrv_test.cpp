@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/insitu/plot_pages.h"
 #include "tests/insitu/report_lines.h"
 
 namespace {
 
 using insitu::ECOPAR;
+using insitu_test::count_in_frame;
+using insitu_test::FRAME_X;
+using insitu_test::FRAME_Y;
 
 // The pages PLTDRV wrote for eco, 79 records each.
 std::vector<std::vector<std::string>> draw(const ECOPAR& eco) {
@@ -21,24 +25,9 @@ std::vector<std::vector<std::string>> draw(const ECOPAR& eco) {
   ctl.IPLT = plot.IPRNT;
   insitu::PLTDRV(50, plot.units, ctl, eco);
   const std::vector<std::string> lines = plot.lines();
-  std::vector<std::vector<std::string>> pages;
-  for (std::size_t k = 0; k + 79 <= lines.size(); k += 79) pages.emplace_back(lines.begin() + k, lines.begin() + k + 79);
   EXPECT_EQ(lines.size() % 79, 0u);
-  return pages;
+  return insitu_test::pages_of(lines);
 }
-
-// The number of ch inside the frame whose top left corner is at column x
-// and row y of a four-frame page (rows counted after the title record).
-int count_in_frame(const std::vector<std::string>& page, int x, int y, char ch) {
-  int n = 0;
-  for (int row = y; row <= y + 34; ++row)
-    for (int column = x; column <= x + 55; ++column) n += page[row].at(column - 1) == ch;
-  return n;
-}
-
-// The corners of the four frames: top left, top right, lower left, lower right.
-constexpr int X[4] = {10, 76, 10, 76};
-constexpr int Y[4] = {3, 3, 41, 41};
 
 TEST(PlotDriver, YearsWithoutAValueAreNotPlotted) {
   // Ten years: the project produces no oil and no water in year 4, the
@@ -56,17 +45,17 @@ TEST(PlotDriver, YearsWithoutAValueAreNotPlotted) {
   const auto pages = draw(e);
   ASSERT_EQ(pages.size(), 3u);
   // Page 1: every year of every rate, zeros included.
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(count_in_frame(pages[0], X[k], Y[k], k % 2 == 0 ? 'O' : 'W'), 10) << k;
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(count_in_frame(pages[0], k, k % 2 == 0 ? 'O' : 'W'), 10) << k;
   // Page 2: the cumulatives leave out the year without production, the
   // pattern ratio the years below 0.05 MBBL of oil, the project ratio year 4.
-  EXPECT_EQ(count_in_frame(pages[1], X[0], Y[0], 'O'), 9);
-  EXPECT_EQ(count_in_frame(pages[1], X[1], Y[1], 'W'), 9);
-  EXPECT_EQ(count_in_frame(pages[1], X[2], Y[2], '*'), 8);
-  EXPECT_EQ(count_in_frame(pages[1], X[3], Y[3], '*'), 9);
+  EXPECT_EQ(count_in_frame(pages[1], 0, 'O'), 9);
+  EXPECT_EQ(count_in_frame(pages[1], 1, 'W'), 9);
+  EXPECT_EQ(count_in_frame(pages[1], 2, '*'), 8);
+  EXPECT_EQ(count_in_frame(pages[1], 3, '*'), 9);
   // Page 3: no water injected, its points on the bottom edge.
-  EXPECT_EQ(count_in_frame(pages[2], X[0], Y[0], 'A'), 10);
-  EXPECT_EQ(count_in_frame(pages[2], X[1], Y[1], 'W'), 10);
-  EXPECT_EQ(pages[2][Y[1] + 34].substr(X[1] - 1, 56).find_first_not_of("-+W"), std::string::npos);
+  EXPECT_EQ(count_in_frame(pages[2], 0, 'A'), 10);
+  EXPECT_EQ(count_in_frame(pages[2], 1, 'W'), 10);
+  EXPECT_EQ(pages[2][FRAME_Y[1] + 34].substr(FRAME_X[1] - 1, 56).find_first_not_of("-+W"), std::string::npos);
 }
 
 TEST(PlotDriver, TheCumulativeStartsAgainAfterAYearWithoutProduction) {
@@ -77,10 +66,10 @@ TEST(PlotDriver, TheCumulativeStartsAgainAfterAYearWithoutProduction) {
   for (int I = 1; I <= 5; ++I) e.JOIL(I) = I == 3 ? 0.0f : 1e6f;
   const auto pages = draw(e);
   ASSERT_EQ(pages.size(), 3u);
-  const int bottom = Y[0] + 34;
+  const int bottom = FRAME_Y[0] + 34;
   std::vector<int> heights;  // rows above the bottom edge of each 'O', by column
-  for (int column = X[0]; column <= X[0] + 55; ++column)
-    for (int row = Y[0]; row <= bottom; ++row)
+  for (int column = FRAME_X[0]; column <= FRAME_X[0] + 55; ++column)
+    for (int row = FRAME_Y[0]; row <= bottom; ++row)
       if (pages[1][row].at(column - 1) == 'O') heights.push_back(bottom - row);
   EXPECT_EQ(heights, (std::vector<int>{10, 20, 10, 20}));
 }
@@ -91,11 +80,11 @@ TEST(PlotDriver, PlotsTheLifeButNotMoreThanFiftyYears) {
   e.NLIFE = 60;
   auto pages = draw(e);
   ASSERT_EQ(pages.size(), 3u);
-  EXPECT_EQ(count_in_frame(pages[2], X[2], Y[2], 'A'), 50);
+  EXPECT_EQ(count_in_frame(pages[2], 2, 'A'), 50);
   e.NLIFE = 7;
   pages = draw(e);
   ASSERT_EQ(pages.size(), 3u);
-  EXPECT_EQ(count_in_frame(pages[2], X[2], Y[2], 'A'), 7);
+  EXPECT_EQ(count_in_frame(pages[2], 2, 'A'), 7);
   // Without a year to plot, nothing is drawn.
   e.NLIFE = 0;
   EXPECT_TRUE(draw(e).empty());
