@@ -19,39 +19,42 @@ using Node = Layout::Node;
 
 // One record being written. Tn and nX only move the column: a gap left by
 // them is filled with blanks once something is written past it, and a move
-// past the end with nothing written after it adds nothing.
+// past the end with nothing written after it adds nothing. The storage is
+// kept blank past the record, so writing at the column needs no filling.
 class RecordWriter {
  public:
   // Room for a line-printer line (the carriage control and 132 columns)
   // from the start.
-  RecordWriter() { text_.reserve(133); }
-  void write(std::string_view chars) {
-    if (text_.size() < column_) text_.resize(column_, ' ');
-    const std::size_t overwritten = std::min(chars.size(), text_.size() - column_);
-    text_.replace(column_, overwritten, chars);
-    column_ += chars.size();
-  }
-  // The width columns of a field at the column, blank until the caller
-  // fills them all; the column moves past them.
-  char* field(int width) {
-    const std::size_t end = column_ + static_cast<std::size_t>(width);
-    if (text_.size() < end) text_.resize(end, ' ');
-    char* at = text_.data() + column_;
-    column_ = end;
-    return at;
-  }
+  RecordWriter() : text_(133, ' ') {}
+  void write(std::string_view chars) { chars.copy(take_columns(chars.size()), chars.size()); }
+  // The width columns of a field at the column, for the caller to fill all
+  // of them; the column moves past them.
+  char* field(int width) { return take_columns(static_cast<std::size_t>(width)); }
   void skip(int count) { column_ += static_cast<std::size_t>(count); }
   void tab(int column) { column_ = static_cast<std::size_t>(column - 1); }
   // Hands the finished record to sink; the writer starts a new one at
   // column 1 in the same storage.
   void finish(RecordSink& sink) {
-    sink.record(text_);
-    text_.clear();
+    sink.record(std::string_view(text_.data(), length_));
+    std::fill_n(text_.begin(), length_, ' ');
+    length_ = 0;
     column_ = 0;
   }
 
  private:
-  std::string text_;
+  // The count columns from the column on, which the record now reaches;
+  // the column moves past them.
+  char* take_columns(std::size_t count) {
+    const std::size_t end = column_ + count;
+    if (end > text_.size()) text_.resize(std::max(end, 2 * text_.size()), ' ');
+    char* at = text_.data() + column_;
+    column_ = end;
+    length_ = std::max(length_, end);
+    return at;
+  }
+
+  std::string text_;        // the record in its first length_ characters, blanks after them
+  std::size_t length_ = 0;  // the length of the record
   std::size_t column_ = 0;  // 0-based offset of the next character
 };
 

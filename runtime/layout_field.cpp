@@ -43,11 +43,17 @@ void write_padded(char* field, int width, int length, Make make) {
   std::abort();
 }
 
-// Digit i (0-based) of value's digit string, '0' beyond either end.
-char digit_at(const RoundedDecimal& value, int i) {
+// Writes digits first .. first + count - 1 (0-based) of value's digit
+// string at out, '0' beyond either end of it; returns the end.
+char* write_digits(char* out, const RoundedDecimal& value, int first, int count) {
   const std::string_view digits = value.digits();
-  if (i < 0 || i >= static_cast<int>(digits.size())) return '0';
-  return digits[static_cast<std::size_t>(i)];
+  const int size = static_cast<int>(digits.size());
+  const int end = first + count;
+  int i = first;
+  for (; i < end && i < 0; ++i) *out++ = '0';
+  for (; i < end && i < size; ++i) *out++ = digits[static_cast<std::size_t>(i)];
+  for (; i < end; ++i) *out++ = '0';
+  return out;
 }
 
 // Writes "E+ee" for an exponent in -99..99, "+eee" for -999..999 (four
@@ -97,12 +103,12 @@ void write_fixed(char* field, double value, int width, int decimals, int scale, 
   write_padded(field, width, length, [&](char* out) {
     if (v.negative()) *out++ = '-';
     if (whole) {
-      for (int i = 0; i < point; ++i) *out++ = digit_at(v, i);
+      out = write_digits(out, v, 0, point);
     } else if (zero) {
       *out++ = '0';
     }
     *out++ = '.';
-    for (int i = 0; i < decimals; ++i) *out++ = digit_at(v, point + i);
+    write_digits(out, v, point, decimals);
   });
 }
 
@@ -132,20 +138,14 @@ void write_exponent(char* field, double value, int width, int decimals, int scal
   }
   write_padded(field, width, length, [&](char* out) {
     if (v.negative()) *out++ = '-';
-    int next = 0;  // the next digit of v to write
     if (scale > 0) {
-      if (zero_value) {
-        *out++ = '0';
-      } else {
-        for (; next < scale; ++next) *out++ = digit_at(v, next);
-      }
+      out = write_digits(out, v, 0, zero_value ? 1 : scale);  // a zero shows one "0" before the point
       *out++ = '.';
-      for (int i = 0; i < decimals - scale + 1; ++i) *out++ = digit_at(v, next++);
+      out = write_digits(out, v, scale, decimals - scale + 1);
     } else {
       if (zero) *out++ = '0';
       *out++ = '.';
-      for (int i = 0; i < -scale; ++i) *out++ = '0';
-      for (int i = 0; i < decimals + scale; ++i) *out++ = digit_at(v, next++);
+      out = write_digits(out, v, scale, decimals);  // the |k| zeros, then d+k digits
     }
     write_exponent_text(out, exponent);
   });
