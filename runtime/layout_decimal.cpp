@@ -10,7 +10,8 @@
 // - Ew.d: std::to_chars gives the correctly rounded digits of the exact
 //   binary value. Its tie rule (to even) is not the one of the fields, but a
 //   tie (exactly half a unit of the last place kept) needs a value with
-//   exactly one binary place more than the places kept, which is checked.
+//   exactly one binary place more than the places kept (a whole number when
+//   the last digit kept is left of the point), which is checked.
 // - Everything else, and a tie: glibc's printf writes the exact expansion
 //   in full when asked for that many places, and it is rounded by hand.
 #include "runtime/layout_decimal.h"

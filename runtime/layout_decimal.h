@@ -57,8 +57,8 @@ class RoundedDecimal {
   int point() const { return point_; }
 
  private:
-  // Takes the digits [first, last) of a text, leading and trailing zeros
-  // included, the point standing after point of them.
+  // Takes the digits [first, last) of a text less their leading and
+  // trailing zeros, the point standing after point of them.
   void take_digits(const char* first, const char* last, int point);
   // Takes the digits of exact_ after round_decimal.
   void take_exact();

@@ -40,24 +40,25 @@ def run(argv, stdin_path, stdout_path):
     return elapsed
 
 
-def write_answers(work, deck, name):
+def write_answers(deck, name):
     """Writes the answers to co2flood's prompts (the deck, a new report
-    file) and returns the path of the answers and of the report."""
-    report = os.path.join(work, name + ".out")
-    answers = os.path.join(work, name + ".answers")
+    file), names relative to the working directory, so that no answer is
+    too long; returns the names of the answers and of the report."""
+    report = name + ".out"
+    answers = name + ".answers"
     with open(answers, "w") as f:
         f.write(f"{deck}\n{report}\n")
     return answers, report
 
 
-def bench(exe, cp, work, deck, level, runs):
+def bench(exe, cp, deck, level, runs):
     """Times runs + 1 runs of exe on deck (the first not counted), each
     followed by cp of its report; returns the report size and both medians."""
     flood_times, copy_times = [], []
     size = 0
     for i in range(runs + 1):
-        answers, report = write_answers(work, deck, f"iout{level}_{i}")
-        elapsed = run([exe], answers, os.path.join(work, "stdout.txt"))
+        answers, report = write_answers(deck, f"iout{level}_{i}")
+        elapsed = run([exe], answers, "stdout.txt")
         copied = run([cp, report, report + ".copy"], os.devnull, os.devnull)
         size = os.path.getsize(report)
         if size == 0 or os.path.getsize(report + ".copy") != size:
@@ -68,15 +69,15 @@ def bench(exe, cp, work, deck, level, runs):
     return size, statistics.median(flood_times), statistics.median(copy_times)
 
 
-def peak_resident(exe, work, deck, level):
+def peak_resident(exe, deck, level):
     """The largest peak resident size in MiB of three runs of exe on deck, as
     GNU time gives it; None without /usr/bin/time."""
     if not os.access(GNU_TIME, os.X_OK):
         return None
     peaks = []
     for i in range(3):
-        answers, _ = write_answers(work, deck, f"peak{level}_{i}")
-        figure = os.path.join(work, f"peak{level}_{i}.kib")
+        answers, _ = write_answers(deck, f"peak{level}_{i}")
+        figure = f"peak{level}_{i}.kib"
         run([GNU_TIME, "-f", "%M", "-o", figure, exe], answers, os.devnull)
         with open(figure) as f:
             peaks.append(int(f.read().split()[-1]))
@@ -90,22 +91,25 @@ def main():
     if not os.access(exe, os.X_OK):
         sys.exit(f"bench_layers: no co2flood in {build} (build it first: make all)")
     cp = shutil.which("cp")
+    with open(os.path.join(HERE, "five_layers.dat")) as f:
+        cards = f.read().split("\n")
+    top = os.getcwd()
     with tempfile.TemporaryDirectory() as work:
-        with open(os.path.join(HERE, "five_layers.dat")) as f:
-            cards = f.read().split("\n")
+        os.chdir(work)
         for level in (10, 0):
-            deck = os.path.join(work, f"five_layers_iout{level}.dat")
+            deck = f"five_layers_iout{level}.dat"
             cards[0] = f"SPEED CASE - 3D FIVE LAYERS, IOUT {level}"
             cards[1] = f"3 {level} 0 0"
             with open(deck, "w") as f:
                 f.write("\n".join(cards))
-            size, flood, copy = bench(exe, cp, work, deck, level, runs)
-            peak = peak_resident(exe, work, deck, level)
+            size, flood, copy = bench(exe, cp, deck, level, runs)
+            peak = peak_resident(exe, deck, level)
             peak_text = "no /usr/bin/time" if peak is None else f"{peak:.1f} MiB"
             print(f"five layers, IOUT {level:2d}: co2flood {1000 * flood:6.2f} ms, "
                   f"cp of its {size}-byte report {1000 * copy:5.2f} ms, "
                   f"ratio {flood / copy:4.2f} (medians of {runs} runs); "
                   f"peak resident {peak_text}")
+        os.chdir(top)
 
 
 if __name__ == "__main__":

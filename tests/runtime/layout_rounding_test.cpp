@@ -9,6 +9,7 @@
 // layout_test.cpp.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -67,11 +68,11 @@ TEST(QuickRounding, AgreesWithTheExactExpansionOnEdgeValues) {
   const std::vector<double> values = {
       0.125,                  // a tie at 2 decimals
       2.5,                    // a tie at 0 decimals
-      0.375,                  // a tie at 2 decimals, 1 significant digit at E8.1
+      0.375,                  // a tie at 2 decimals and at 2 significant digits
       1.25,                   // a tie at 1 decimal and at 2 significant digits
       9.5,                    // a tie that carries into a new digit
       0.0625,                 // a tie at 3 decimals
-      1.0 / 1024,             // ties at 9 decimals and at 7 significant digits
+      1.0 / 1024,             // ties at 9 decimals and at 6 significant digits
       12345.5,                // a tie with a whole part
       1250.0,                 // a tie at 2 significant digits, left of the point
       25.0,                   // a tie at 1 significant digit
@@ -89,10 +90,11 @@ TEST(QuickRounding, AgreesWithTheExactExpansionOnEdgeValues) {
       99999.99,               // the widest that fits F8.2
       99999.995,              // 99999.99499999999534..., still fits F8.2
       999999.95,              // needs one column more
-      9999999999.0,           // the widest whole number of F10.0 less its point
+      999999999.0,            // the widest whole number that F10.0 holds
       4503599627370495.5,     // the largest double with a binary place (below 2^52)
       4503599627370496.0,     // 2^52: a whole number, beyond the whole-number way
-      1844674407370955.0,     // times 10^4 near 2^64 (2^64 is 18446744073709551616)
+      1844674407370955.0,     // times 10^4 just below 2^64 (18446744073709551616)
+      1844674407370956.0,     // times 10^4 just above 2^64
       18446744073709551615.0,  // 2^64 as a double
       1e22,                   // a large whole double
       1e300,                  // far too wide for every F here
