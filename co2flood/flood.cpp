@@ -8,7 +8,9 @@
 #include "co2flood/flood.h"
 
 #include "co2flood/disp1d.h"
+#include "co2flood/econ/cashfl.h"
 #include "co2flood/econ/ecoinp.h"
+#include "co2flood/econ/ecorpt.h"
 #include "co2flood/laydat.h"
 #include "co2flood/laymul.h"
 #include "co2flood/pattern.h"
@@ -179,13 +181,17 @@ bool run_layers(Flood& f, PatternValues& pattern) {
   return true;
 }
 
-// The economics of the case on the profile that the layers left. The cost
-// factors that ECOINP returns are not the driver's concern.
+// The economics of the case on the profile that the layers left, and its
+// record pair in CO2.XFR for IECON of 2 or more. The cost factors that
+// ECOINP returns are not the driver's concern.
 void run_economics(Flood& f) {
   float OILP0 = 0, F1 = 0, F2 = 0, F3 = 0, F4 = 0, F5 = 0, R1 = 0;
-  ECOINP(f.driver.NPROF, static_cast<float>(f.resdat.DEPTH), static_cast<float>(f.resdat.API),
-         OILP0, F1, F2, F3, F4, F5, R1, f.profil, f.ecodat, f.ecoaux, f.annvol, f.anncf,
-         f.ecosum, f.ecoinp, f.cntrl, f.units);
+  const float API = static_cast<float>(f.resdat.API);
+  ECOINP(f.driver.NPROF, static_cast<float>(f.resdat.DEPTH), API, OILP0, F1, F2, F3, F4, F5, R1,
+         f.profil, f.ecodat, f.ecoaux, f.annvol, f.anncf, f.ecosum, f.ecoinp, f.cntrl, f.units);
+  CASHFL(API, f.ecodat, f.annvol, f.anncf, f.ecosum, f.units);
+  ECORPT(f.ecodat, f.annvol, f.anncf, f.ecosum, f.cntrl, f.units);
+  if (f.resdat.IECON >= 2) ECXFR(f.ecodat, f.units);
 }
 
 void run_case(Flood& f) {

@@ -14,8 +14,6 @@
 
 namespace co2flood {
 
-inline constexpr int ECONOMIC_REPORT = 6;  // every economic page goes to unit 6
-
 // Working data of one ECOINP call.
 struct EcoinpWork {
   float F1 = 1, F2 = 1, F3 = 1, F5 = 1;  // cost factors of the oil price (CSTFAC)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/xfr.h"
 #include "tests/co2flood/deck_support.h"
 
 namespace {
@@ -114,14 +115,27 @@ TEST(CaseLoop, LastCaseWithoutEndIsEchoedButNotRun) {
   EXPECT_EQ(count_starting(run.report, SUMMARY), 1);
 }
 
-// The transfer file holding only its first record: the plot file name.
-std::string xfr_with_name(const std::string& name) {
-  std::string bytes = "\x4B";
-  bytes += char(64);
-  bytes += name + std::string(64 - name.size(), ' ');
-  bytes += char(64);
-  bytes += "\x82";
-  return bytes;
+// The transfer file of a run: the plot file name and the record pairs of
+// `pairs` economic cases of case_cards. Such a case has no volumes (a
+// one-dimensional case leaves no profile) and a life of one year (its
+// cumulative after-tax cash flow never rises above 0).
+std::string xfr_of(const std::string& name, int pairs) {
+  auto framed = [](const rt::RecordBuilder& record) {
+    const rt::Bytes bytes = rt::frame_record(record.bytes());
+    return std::string(bytes.begin(), bytes.end());
+  };
+  rt::RecordBuilder first;
+  first.put_text(name, 64);
+  std::string file = "\x4B" + framed(first);
+  rt::RecordBuilder a, b;
+  a.put_int32(1);
+  a.put_text("ECONOMICS", 80);
+  for (int k = 0; k < 150; ++k) {
+    a.put_float(0);
+    b.put_float(0);
+  }
+  for (int k = 0; k < pairs; ++k) file += framed(a) + framed(b);
+  return file + "\x82";
 }
 
 TEST(PlotFile, TwoPlotCasesGiveOnePromptAndOneTransferFile) {
@@ -133,7 +147,7 @@ TEST(PlotFile, TwoPlotCasesGiveOnePromptAndOneTransferFile) {
   EXPECT_EQ(run.result.out, PROMPTS + PLOT_PROMPT + "NORMAL STOP\n");
   EXPECT_TRUE(dir.exists("flood.plt"));
   EXPECT_EQ(dir.read("flood.plt"), "");
-  EXPECT_EQ(dir.read("CO2.XFR"), xfr_with_name("flood.plt"));
+  EXPECT_EQ(dir.read("CO2.XFR"), xfr_of("flood.plt", 2));
 }
 
 TEST(PlotFile, ThePromptComesWithTheFirstPlotCase) {
@@ -142,7 +156,7 @@ TEST(PlotFile, ThePromptComesWithTheFirstPlotCase) {
       dir, deck_of({case_cards("NO PLOT", "1 0 0 1"), case_cards("PLOT", "1 0 0 2")}), "p.plt\n");
   EXPECT_EQ(run.result.exit_code, 0);
   EXPECT_EQ(run.result.out, PROMPTS + PLOT_PROMPT + "NORMAL STOP\n");
-  EXPECT_EQ(dir.read("CO2.XFR"), xfr_with_name("p.plt"));
+  EXPECT_EQ(dir.read("CO2.XFR"), xfr_of("p.plt", 1));
 }
 
 TEST(PlotFile, NoPromptWithoutAPlotCase) {
@@ -171,7 +185,7 @@ TEST(PlotFile, ARejectedPlotCaseAsksNothing) {
     TempDir dir;
     auto run = run_co2flood(dir, deck_of({rejected, case_cards("PLOT", "1 0 0 2")}), "p.plt\n");
     EXPECT_EQ(run.result.out, PROMPTS + PLOT_PROMPT + "NORMAL STOP\n");
-    EXPECT_EQ(dir.read("CO2.XFR"), xfr_with_name("p.plt"));
+    EXPECT_EQ(dir.read("CO2.XFR"), xfr_of("p.plt", 1));
   }
 }
 
@@ -184,7 +198,7 @@ TEST(PlotFile, APlotFileNamedLikeTheMarkerIsStillAsked) {
       "...\n");
   EXPECT_EQ(run.result.exit_code, 0);
   EXPECT_EQ(run.result.out, PROMPTS + PLOT_PROMPT + "NORMAL STOP\n");
-  EXPECT_EQ(dir.read("CO2.XFR"), xfr_with_name("..."));
+  EXPECT_EQ(dir.read("CO2.XFR"), xfr_of("...", 2));
 }
 
 TEST(PlotFile, AnExistingPlotFileStopsTheRunWithTheReportKept) {
@@ -246,14 +260,15 @@ TEST(Cards, AMissingCardStopsTheRun) {
 }
 
 TEST(Cards, AFaultAfterThePlotPromptLeavesTheTransferFileComplete) {
-  // The stop closes CO2.XFR with its end mark and flushes the report.
+  // The stop closes CO2.XFR with its end mark after the first case's pair
+  // and flushes the report.
   auto bad = case_cards("BAD SECOND CASE");
   bad[3] = "0 0 0 0 0 0 3S 0";
   TempDir dir;
   auto run = run_co2flood(dir, deck_of({case_cards("PLOT", "1 0 0 2"), bad}), "p.plt\n");
   EXPECT_EQ(run.result.exit_code, 1);
   EXPECT_NE(run.result.err.find("card 4"), std::string::npos) << run.result.err;
-  EXPECT_EQ(dir.read("CO2.XFR"), xfr_with_name("p.plt"));
+  EXPECT_EQ(dir.read("CO2.XFR"), xfr_of("p.plt", 1));
   EXPECT_EQ(count_starting(run.report, co2test::echo_line(1, "BAD SECOND CASE")), 1);
   EXPECT_EQ(count_starting(run.report, SUMMARY), 1);
 }

@@ -109,4 +109,24 @@ inline double labelled_value(const std::vector<std::string>& report, const std::
   return field(report[at], 40, 10);
 }
 
+// The rows (2X,I3,12F10.1) of the n-th table of yearly pattern and project
+// volumes of the report (from 0); none when there is no such table.
+inline std::vector<std::string> volume_rows(const std::vector<std::string>& report, int n = 0) {
+  int at = -1;
+  for (int k = 0; k <= n; ++k) {
+    at = find_starting(report, "0                         ANNUAL PATTERN AND PROJECT VOLUMES", at + 1);
+    if (at < 0) return {};
+  }
+  std::vector<std::string> rows;
+  for (int i = at + 8; i < static_cast<int>(report.size()) && report[i].size() == 125; ++i) {
+    rows.push_back(report[i]);
+  }
+  return rows;
+}
+
+// Column c (0 for YEAR, then 1..12) of a volume table row.
+inline double volume_column(const std::string& row, int c) {
+  return c == 0 ? field(row, 2, 3) : field(row, 5 + 10 * (c - 1), 10);
+}
+
 }  // namespace co2test

@@ -17,6 +17,8 @@ using co2test::DeckRun;
 using co2test::field;
 using co2test::find_starting;
 using co2test::run_deck;
+using co2test::volume_column;
+using co2test::volume_rows;
 
 const std::string ECONOMIC_DATA = "  ECONOMIC DATA";
 
@@ -29,25 +31,6 @@ std::string deck_from(const std::string& name, int k, const std::vector<std::str
   std::string deck;
   for (const std::string& l : lines) deck += l + "\n";
   return deck;
-}
-
-// The rows (2X,I3,12F10.1) of the n-th volume table of the report.
-std::vector<std::string> volume_rows(const std::vector<std::string>& report, int n = 0) {
-  int at = -1;
-  for (int k = 0; k <= n; ++k) {
-    at = find_starting(report, "0                         ANNUAL PATTERN AND PROJECT VOLUMES", at + 1);
-    if (at < 0) return {};
-  }
-  std::vector<std::string> rows;
-  for (int i = at + 8; i < static_cast<int>(report.size()) && report[i].size() == 125; ++i) {
-    rows.push_back(report[i]);
-  }
-  return rows;
-}
-
-// Column c (0 for YEAR, then 1..12) of a volume table row.
-double volume_column(const std::string& row, int c) {
-  return c == 0 ? field(row, 2, 3) : field(row, 5 + 10 * (c - 1), 10);
 }
 
 TEST(EconomicDeck, OneDimensionalCasePrintsItsPagesOnZeroVolumes) {
@@ -158,12 +141,15 @@ TEST(EconomicDeck, PatternVolumesAddUpToTheAllLayerTotals) {
   EXPECT_GT(pwat, 0);
 }
 
-// The lines of the economic section of the case whose economic title is
-// title: from its banner up to the next page of the deck echo.
+// The lines of the economic section of case n (from 0) of the report, whose
+// economic title is title: from its first banner up to the next page of the
+// deck echo.
 std::vector<std::string> economic_pages(const std::vector<std::string>& report,
                                         const std::string& title, int n) {
-  int at = -1;
-  for (int k = 0; k <= n; ++k) at = find_starting(report, " " + title, at + 1);
+  int echo = -1;
+  for (int k = 0; k <= n; ++k) echo = find_starting(report, "          INPUT DECK ECHO", echo + 1);
+  if (echo < 0) return {};
+  const int at = find_starting(report, " " + title, echo);
   if (at < 0) return {};
   int end = find_starting(report, "          INPUT DECK ECHO", at);
   if (end < 0) end = static_cast<int>(report.size());

@@ -1,0 +1,193 @@
+// Step 5 of CASHFL: the cash flow of one project year, MM$.
+//
+// Sales less royalty, severance tax and operating costs give the net
+// operating income; less the windfall, state and federal taxes (after
+// depreciation and the investment tax credit), working capital, capital
+// and debt service it gives the after-tax cash flow. Depreciation and the
+// loan of a year's capital also book into later years.
+#include <algorithm>  // std::max, std::min
+#include <cmath>      // std::abs, std::pow
+
+#include "co2flood/econ/cashfl_steps.h"
+#include "runtime/convert.h"
+
+namespace co2flood {
+
+namespace {
+
+// Shares of a year's tangible capital deducted in its five years, by the
+// year ending of the capital's year.
+constexpr float SHARES_1981_TO_1984[5] = {0.15f, 0.22f, 0.21f, 0.21f, 0.21f};
+constexpr float SHARES_1985[5] = {0.18f, 0.33f, 0.25f, 0.16f, 0.08f};
+constexpr float SHARES_AFTER_1985[5] = {0.20f, 0.32f, 0.24f, 0.16f, 0.08f};
+
+// The five-year shares for the year ending YEAR, or none before 1981.
+const float* five_year_shares(float YEAR) {
+  const std::int32_t Y = rt::INT(YEAR + 0.5f);
+  if (Y >= 1981 && Y <= 1984) return SHARES_1981_TO_1984;
+  if (Y == 1985) return SHARES_1985;
+  if (Y > 1985) return SHARES_AFTER_1985;
+  return nullptr;
+}
+
+// Steps 5.18 to 5.20, for a windfall tax rate and oil above 16 degrees API:
+// the tax on the net oil's price above the base price, phased out, less the
+// reduction for the related oil.
+void add_windfall_tax(std::int32_t I, const ECODAT& e, const ANNVOL& v, ANNCF& c) {
+  const double P = v.XPRICE(I) * 1000000;  // oil price, $/bbl
+  double LIM = 0.7f * (P - 16.65f);        // net income limit price, $/bbl
+  if (LIM < 0) LIM = 0;
+  double D = P - e.WPTBY(I);  // windfall price difference, $/bbl
+  if (D < 0) D = 0;
+  c.WPTDIF(I) = static_cast<float>(D);
+  double REM = LIM - e.WPTRAT * D;  // limit left after the windfall, $/bbl
+  if (REM < 0) REM = 0;
+  c.WPTAX(I) = static_cast<float>(c.NETOIL(I) * D * (1 - e.SEV) * e.WPTRAT / 1000000);
+  if (c.WPTAX(I) < 0) c.WPTAX(I) = 0;
+  const float PH = phase_out_factor(c.YEAR(I), e.WPTSTA, e.WPTEND);
+  c.WPTAX(I) = PH * c.WPTAX(I);
+  c.RELCRD(I) = static_cast<float>(e.RELOIL(I) * (1 - e.ROY) * REM * PH);
+  if (c.RELCRD(I) < 0) c.RELCRD(I) = 0;
+  c.WPTAX(I) = c.WPTAX(I) - c.RELCRD(I);
+  if (c.WPTAX(I) < 0) c.WPTAX(I) = 0;
+}
+
+// The level payment that repays L in N years at the rate r; L / N when
+// 1 + r is 1 in single precision (the annuity would divide 0 by 0).
+double level_payment(double L, float r, std::int64_t N) {
+  const float base = 1 + r;
+  if (base == 1) return L / static_cast<double>(N);
+  return L * r / (1 - 1 / std::pow(base, static_cast<float>(N)));
+}
+
+}  // namespace
+
+float phase_out_factor(float YEAR, float WPTSTA, float WPTEND) {
+  float PH = 1;
+  const float W = WPTEND - WPTSTA + 1;  // years of the phase-out
+  if (YEAR >= WPTSTA && W > 0) {
+    PH = (WPTEND - YEAR) / W;
+    if (PH < 0) PH = 0;
+  }
+  return PH;
+}
+
+void add_depreciation(std::int32_t I, const ECODAT& e, const ANNVOL& v, ANNCF& c) {
+  if (!(v.XTANG(I) > 0)) return;
+  const bool straight = e.IACRS == 0 || c.YEAR(I) <= 1980;
+  std::int32_t E = e.IACRS == 0 ? rt::INT(e.DEPTIM + I - 1) : I + 4;  // last year of deduction
+  E = std::min(E, e.NYEARS);
+  const float* shares = straight ? nullptr : five_year_shares(c.YEAR(I));
+  if (!straight && shares == nullptr) return;
+  for (std::int32_t J = I; J <= E; ++J) {
+    if (straight) {
+      c.DEPREC(J) = static_cast<float>(c.DEPREC(J) + v.XTANG(I) / e.DEPTIM);
+    } else {
+      c.DEPREC(J) = static_cast<float>(c.DEPREC(J) + shares[J - I] * v.XTANG(I));
+    }
+  }
+}
+
+void add_loan(std::int32_t I, const ECODAT& e, ANNVOL& v) {
+  if (e.LOAN == 0) return;
+  double L = (v.XTANG(I) + v.XINTG(I)) * e.PCTBOR / 100;  // the balance of this year's loan
+  if (!(L > 0.001f)) return;
+  v.BORROW(I) += L;
+  // Grace years: the interest is borrowed in the next year, which stays
+  // within the 50 years of the schedule.
+  const std::int32_t grace_end = std::min(e.IREP1, NYRMAX);
+  for (std::int32_t J = I; J < grace_end; ++J) {
+    v.BORROW(J + 1) += L * e.DEBTIR / 100;
+    L = L * (1 + e.DEBTIR / 100);
+    v.UNAMRT(J) += L;
+  }
+  const std::int32_t S = std::max(e.IREP1, I);      // first repayment year
+  const std::int32_t E = std::min(e.IREP2, e.NYEARS);  // last one booked
+  if (e.IREP2 < S) return;
+  const std::int64_t N = std::int64_t{e.IREP2} - S + 1;  // payments, to IREP2 even past NYEARS
+  const double PMT = level_payment(L, e.DEBTIR / 100, N);
+  for (std::int32_t J = S; J <= E; ++J) {
+    const double INT = L * e.DEBTIR / 100;  // interest of the year
+    v.DEBTIN(J) += INT;
+    v.REPAY(J) += PMT - INT;
+    if (v.REPAY(J) < 0) v.REPAY(J) = 0;
+    L = L - PMT + INT;
+    v.UNAMRT(J) += L;
+  }
+}
+
+void run_cash_flow_year(std::int32_t I, float API, const ECODAT& e, ANNVOL& v, ANNCF& c,
+                        CashflowWork& w) {
+  // The previous year's cumulative values; for year 1 the presets.
+  const std::int32_t P = I == 1 ? 1 : I - 1;
+  c.WPTDIF(I) = 0;
+  c.WPTAX(I) = 0;
+  c.RELCRD(I) = 0;
+  c.QOILD(I) = static_cast<float>(v.XOIL(I) / 365);
+  c.QGASD(I) = static_cast<float>(v.XGAS(I) / 365);
+  c.QWATD(I) = static_cast<float>(v.XWAT(I) / 365);
+  c.QCO2D(I) = static_cast<float>(v.XCO2(I) / 365);
+  // Oil sold: none in a year without oil, whose missing barrels are charged
+  // to the fixed operating cost at the oil price.
+  double Q = v.XOIL(I);  // bbl
+  if (!(v.XOIL(I) > 0)) v.XFIXOP(I) = v.XFIXOP(I) + v.XPRICE(I) * std::abs(Q) / 365;
+  if (Q < 0) Q = 0;
+  c.GOIL(I) = static_cast<float>(Q / 1000);
+  c.OILREV(I) = static_cast<float>(v.XPRICE(I) * Q);
+  c.GASREV(I) = static_cast<float>(v.XGAS(I) * v.XGASP(I));
+  c.GROSS(I) = c.OILREV(I) + c.GASREV(I);
+  c.NETOIL(I) = static_cast<float>((1 - e.ROY) * Q);
+  c.NETGAS(I) = static_cast<float>(v.XGAS(I) * (1 - e.ROY) / 1000);
+  c.ROYAL(I) = c.GROSS(I) * e.ROY;
+  c.NETREV(I) = c.GROSS(I) - c.ROYAL(I);
+  c.SEVTAX(I) = c.NETREV(I) * e.SEV;
+  // Costs.
+  c.FIXCST(I) = static_cast<float>(v.XFIXOP(I));
+  c.VARCST(I) = static_cast<float>(v.XOIL(I) * v.XVAROP(I));
+  c.PLTCST(I) = static_cast<float>(v.XTREAT(I) * e.JCO2P(I) + e.PLTFOP);
+  if (e.ICO2 == 2) c.PLTCST(I) = static_cast<float>(c.PLTCST(I) + v.XTREAT(I) * e.JGAS(I));
+  if (e.TWOPLT && I - 5 > e.IPLTYR) c.PLTCST(I) = c.PLTCST(I) + e.PLTFOP;  // the second plant
+  c.WTRCST(I) = static_cast<float>(v.XWAT(I) * e.WTRTY(I) / 1000000);
+  c.CO2CST(I) = static_cast<float>(v.XCO2(I) * v.XCO2P(I));
+  c.OVHD(I) = static_cast<float>(
+      0.2f * (c.FIXCST(I) + c.VARCST(I) + c.PLTCST(I) + c.WTRCST(I) + v.XWKOV(I)) +
+      0.02f * (v.XINTG(I) + v.XTANG(I)) + c.OVHD(I));
+  c.OPCOST(I) = static_cast<float>(c.VARCST(I) + c.PLTCST(I) + c.CO2CST(I) + c.FIXCST(I) +
+                                   v.XWKOV(I) + c.WTRCST(I) + c.OVHD(I));
+  float C = c.OPCOST(I);  // this year's operating cost, at least 0
+  if (C < 0) C = 0;
+  c.WCAP(I) = (C - w.previous_cost) * e.WCMON / 12;
+  w.previous_cost = C;
+  c.NOI(I) = c.NETREV(I) - c.SEVTAX(I) - c.OPCOST(I);
+  c.CUMNOI(I) = c.CUMNOI(P) + c.NOI(I);
+  c.CUMBTC(I) =
+      static_cast<float>(c.CUMBTC(P) + (c.NOI(I) - c.WCAP(I) - v.XINTG(I) - v.XTANG(I)));
+  // Taxes.
+  if (e.WPTRAT != 0 && API > 16) add_windfall_tax(I, e, v, c);
+  c.STTAX(I) = c.NOI(I) * e.SIT;
+  if (!(c.STTAX(I) > 0)) c.STTAX(I) = 0;
+  add_depreciation(I, e, v, c);
+  c.INTDEP(I) = static_cast<float>(v.XINTG(I) + c.DEPREC(I));
+  add_loan(I, e, v);
+  c.ITCRED(I) = static_cast<float>(v.XTANG(I) * e.ITC);
+  c.TAXINC(I) =
+      static_cast<float>(c.NOI(I) - c.WPTAX(I) - c.INTDEP(I) - c.STTAX(I) - v.DEBTIN(I));
+  c.FEDTAX(I) = c.TAXINC(I) * e.FIT;
+  if (c.FEDTAX(I) < 0 && e.IFIT == 1) c.FEDTAX(I) = 0;
+  c.FEDTAX(I) = c.FEDTAX(I) - c.ITCRED(I);
+  c.ATCF(I) = static_cast<float>(c.NOI(I) - c.FEDTAX(I) - c.WPTAX(I) - c.STTAX(I) - c.WCAP(I) -
+                                 v.XINTG(I) - v.XTANG(I) - v.DEBTIN(I) - v.REPAY(I));
+  c.CUMATC(I) = c.CUMATC(P) + c.ATCF(I);
+  c.NETOIL(I) = c.NETOIL(I) / 1000;
+  // The economic life: the year of the best cumulative value so far.
+  bool better = true;  // IPLIF above 1: every year
+  if (e.IPLIF <= 0) better = c.CUMATC(I) > w.best_after_tax;
+  if (e.IPLIF == 1) better = c.CUMNOI(I) > w.best_income;
+  if (better) {
+    w.LIFE = I;
+    w.best_after_tax = c.CUMATC(I);
+    w.best_income = c.CUMNOI(I);
+  }
+}
+
+}  // namespace co2flood

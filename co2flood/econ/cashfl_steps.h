@@ -1,0 +1,71 @@
+// The steps of CASHFL, one function each, for its own files and its tests.
+//
+// CASHFL (cashfl.cpp) runs them in order on the economic blocks: the means
+// and spreads, the mean-value table, the money in MM$, the yearly cash flow
+// year by year, the economic life, the present values and the results.
+#pragma once
+
+#include <cstdint>  // std::int32_t
+
+#include "co2flood/econ/blocks.h"
+#include "runtime/units.h"
+
+namespace co2flood {
+
+// What the yearly cash flow carries from one year to the next.
+struct CashflowWork {
+  std::int32_t LIFE = 1;       // economic life candidate, years
+  float best_after_tax = 0;    // the best cumulative after-tax cash flow so far, MM$
+  float best_income = 0;       // the best cumulative net operating income so far, MM$
+  float previous_cost = 0;     // last year's operating cost, at least 0, MM$
+};
+
+// Step 1: the means (oil (LOW + 2 x MOST LIKELY + HIGH) / 4, prices and
+// costs their most-likely values), the gas sold (none with ICO2 above 1),
+// the CO2 purchased (all injected CO2 with ICO2 above 2; a negative value
+// only with ICO2 1, when CO2 is resold) and the spreads (HIGH - LOW) / 2.65,
+// those of money also / 1 000 000, for years 1..NLIFE; the depreciation and
+// loan schedules of those years to 0.
+void fill_mean_values(const ECODAT& eco, ANNVOL& annvol, ANNCF& anncf);
+
+// Step 2: the table PROJECT MEAN VALUES - ESCALATED of years 1..NLIFE, in $.
+void print_mean_values(const ECODAT& eco, const ANNVOL& annvol, rt::Units& units);
+
+// Step 5 for year I (1..NYEARS): sales, royalty, taxes, costs, working
+// capital, depreciation, loan, the after-tax cash flow and the cumulatives
+// (year 1 adds to the presets that anncf holds in element 1), and the
+// economic life candidate. API is the oil gravity in degrees. Raises
+// XFIXOP(I) of a year without oil by the oil price of the missing barrels.
+void run_cash_flow_year(std::int32_t I, float API, const ECODAT& eco, ANNVOL& annvol,
+                        ANNCF& anncf, CashflowWork& work);
+
+// Step 5.19: the phase-out factor of the windfall tax in the year ending
+// YEAR: 1 before WPTSTA, then (WPTEND - YEAR) / (WPTEND - WPTSTA + 1) down to
+// 0; always 1 when that divisor is not above 0.
+float phase_out_factor(float YEAR, float WPTSTA, float WPTEND);
+
+// Step 5.22: the depreciation of the tangible capital of year I into
+// DEPREC of its years: XTANG(I) / DEPTIM in years I..INT(DEPTIM + I - 1)
+// with IACRS 0 (or a year ending by 1980), otherwise the five-year table of
+// the year ending (1981-1984, 1985, after 1985; none before). Shares of
+// years past NYEARS are lost. Nothing without capital in year I.
+void add_depreciation(std::int32_t I, const ECODAT& eco, const ANNVOL& annvol, ANNCF& anncf);
+
+// Step 5.24: the loan on PCTBOR percent of year I's capital (when LOAN is
+// not 0 and it exceeds 0.001 MM$), borrowed in year I with the interest of
+// the grace years before IREP1 borrowed in the year after each (at most up
+// to year 50), then repaid by level payments at DEBTIR percent from
+// max(IREP1, I) to IREP2, booked up to NYEARS, into BORROW, DEBTIN, REPAY
+// and UNAMRT. A rate so small that 1 + r is 1 in single precision pays the
+// balance off in equal parts.
+void add_loan(std::int32_t I, const ECODAT& eco, ANNVOL& annvol);
+
+// Steps 7 to 9 over the economic life NLIFE: the factors PVFAC, the totals
+// and present values, the cumulative before-tax and discounted series, the
+// spread SDDCF (0 when its square would be negative), PVBTC, DCFMN and the
+// payout (999 when the discounted cumulative cash flow is not positive at
+// the end of the life or turns positive only at NYEARS or later; the year
+// before year 1 counts with -STRTUP).
+void sum_present_values(const ECODAT& eco, const ANNVOL& annvol, ANNCF& anncf, ECOSUM& ecosum);
+
+}  // namespace co2flood

@@ -1,0 +1,31 @@
+// ECORPT and ECXFR: the economic report of a case and its records of the
+// plot transfer file.
+//
+// The run driver calls ECORPT right after CASHFL for every economic case,
+// and then ECXFR for a case whose IECON is 2 or more.
+#pragma once
+
+#include "co2flood/blocks.h"
+#include "co2flood/econ/blocks.h"
+#include "runtime/units.h"
+
+namespace co2flood {
+
+// Prints the economic analysis of the case on unit 6, by IOUT2: 1 or more
+// the undiscounted yearly values in blocks of ten years (all NYEARS
+// years), 2 or more also the undiscounted results and the table of
+// cumulative cash flows over the economic life NLIFE, and always the
+// summary under the page banner with the economic title. Before the yearly
+// blocks it turns XPRICE and XGASP of annvol back into $ and XOIL, XGAS,
+// XWAT, XCO2 and JCO2P of eco into thousands, years 1..NYEARS. A ratio
+// whose divisor is not above 0 prints 0.
+void ECORPT(ECODAT& eco, ANNVOL& annvol, const ANNCF& anncf, const ECOSUM& ecosum,
+            const CNTRL& cntrl, rt::Units& units);
+
+// Appends the case's record pair to the transfer file on unit 15: record A
+// (NLIFE, the economic title, POIL, PWAT, JOIL) and record B (JWAT, PCO2,
+// JCO2), all 50 years of each array. Writes nothing when unit 15 is not
+// open (no case with IECON 2 has created the file).
+void ECXFR(const ECODAT& eco, rt::Units& units);
+
+}  // namespace co2flood

@@ -1,0 +1,336 @@
+// The steps of the cash flow: the loan, the depreciation, the windfall
+// tax's phase-out and the yearly cash flow of small made-up projects, with
+// the values worked out from the formulas by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "co2flood/econ/cashfl.h"
+#include "co2flood/econ/cashfl_steps.h"
+#include "tests/co2flood/report_capture.h"
+
+namespace {
+
+using co2flood::ANNCF;
+using co2flood::ANNVOL;
+using co2flood::ECODAT;
+using co2flood::ECOSUM;
+
+struct Blocks {
+  ECODAT e;
+  ANNVOL v;
+  ANNCF c;
+  ECOSUM s;
+};
+
+std::unique_ptr<Blocks> blocks() { return std::make_unique<Blocks>(); }
+
+// A loan on 10 MM$ of year-1 capital, 20 % borrowed at 15 %, over ten
+// project years.
+std::unique_ptr<Blocks> loan(std::int32_t IREP1, std::int32_t IREP2, float DEBTIR = 15) {
+  auto b = blocks();
+  b->e.NYEARS = 10;
+  b->e.LOAN = 1;
+  b->e.PCTBOR = 20;
+  b->e.DEBTIR = DEBTIR;
+  b->e.IREP1 = IREP1;
+  b->e.IREP2 = IREP2;
+  b->v.XTANG(1) = 6;
+  b->v.XINTG(1) = 4;
+  co2flood::add_loan(1, b->e, b->v);
+  return b;
+}
+
+TEST(EconLoan, LevelPaymentsRepayTheLoan) {
+  auto b = loan(1, 5);
+  // 2 MM$ at 15 % over 5 years: 2 x 0.15 / (1 - 1.15^-5) = 0.596631 a year.
+  const double payment = 2 * 0.15 / (1 - std::pow(1.15, -5));
+  EXPECT_NEAR(b->v.BORROW(1), 2, 1e-6);
+  double balance = 2;
+  for (int J = 1; J <= 5; ++J) {
+    EXPECT_NEAR(b->v.DEBTIN(J) + b->v.REPAY(J), payment, 1e-5) << J;
+    EXPECT_NEAR(b->v.DEBTIN(J), 0.15 * balance, 1e-5) << J;
+    balance = balance * 1.15 - payment;
+    EXPECT_NEAR(b->v.UNAMRT(J), balance, 1e-5) << J;
+  }
+  EXPECT_NEAR(payment, 0.5966, 5e-5);
+  EXPECT_NEAR(b->v.UNAMRT(5), 0, 1e-5);
+  for (int J = 6; J <= 10; ++J) {
+    EXPECT_EQ(b->v.DEBTIN(J) + b->v.REPAY(J) + b->v.UNAMRT(J), 0) << J;
+  }
+}
+
+TEST(EconLoan, GraceYearsBorrowTheirInterest) {
+  // Repaid from year 3: the interest of years 1 and 2 is borrowed in years
+  // 2 and 3, the balance 2 x 1.15^2 is paid in three level payments.
+  auto b = loan(3, 5);
+  EXPECT_NEAR(b->v.BORROW(2), 0.3, 1e-6);
+  EXPECT_NEAR(b->v.BORROW(3), 0.345, 1e-6);
+  EXPECT_NEAR(b->v.UNAMRT(1), 2.3, 1e-6);
+  EXPECT_NEAR(b->v.UNAMRT(2), 2.645, 1e-6);
+  EXPECT_EQ(b->v.DEBTIN(1) + b->v.DEBTIN(2) + b->v.REPAY(1) + b->v.REPAY(2), 0);
+  const double payment = 2.645 * 0.15 / (1 - std::pow(1.15, -3));
+  for (int J = 3; J <= 5; ++J) {
+    EXPECT_NEAR(b->v.DEBTIN(J) + b->v.REPAY(J), payment, 1e-5) << J;
+  }
+  EXPECT_NEAR(b->v.UNAMRT(5), 0, 1e-5);
+}
+
+TEST(EconLoan, RepaymentEndingBeforeItStartsLeavesTheBalance) {
+  auto b = loan(3, 2);
+  for (int J = 1; J <= 10; ++J) EXPECT_EQ(b->v.DEBTIN(J) + b->v.REPAY(J), 0) << J;
+  EXPECT_NEAR(b->v.UNAMRT(2), 2.645, 1e-6);
+  EXPECT_EQ(b->v.UNAMRT(3), 0);
+}
+
+TEST(EconLoan, AGracePeriodPastFiftyYearsStaysInTheSchedule) {
+  // The interest is borrowed up to year 50; nothing is repaid.
+  auto b = blocks();
+  b->e.NYEARS = 50;
+  b->e.LOAN = 1;
+  b->e.PCTBOR = 20;
+  b->e.DEBTIR = 15;
+  b->e.IREP1 = 60;
+  b->e.IREP2 = 70;
+  b->v.XTANG(1) = 10;
+  co2flood::add_loan(1, b->e, b->v);
+  EXPECT_NEAR(b->v.BORROW(50), 2 * 0.15 * std::pow(1.15, 48), 1e-3);
+  EXPECT_NEAR(b->v.UNAMRT(49), 2 * std::pow(1.15, 49), 1e-2);
+  EXPECT_EQ(b->v.UNAMRT(50), 0);
+  for (int J = 1; J <= 50; ++J) EXPECT_EQ(b->v.REPAY(J), 0) << J;
+}
+
+TEST(EconLoan, ARateTooSmallForSinglePrecisionRepaysInEqualParts) {
+  for (float DEBTIR : {0.0f, 1e-6f}) {
+    auto b = loan(1, 5, DEBTIR);
+    for (int J = 1; J <= 5; ++J) {
+      EXPECT_TRUE(std::isfinite(b->v.REPAY(J))) << DEBTIR;
+      EXPECT_NEAR(b->v.DEBTIN(J) + b->v.REPAY(J), 0.4, 1e-6) << DEBTIR << " " << J;
+    }
+    EXPECT_NEAR(b->v.UNAMRT(5), 0, 1e-6) << DEBTIR;
+  }
+}
+
+TEST(EconLoan, ALastRepaymentYearFarAwayPaysInterestOnly) {
+  // The payments count to IREP2: the annuity of so many years is the interest.
+  auto b = loan(1, std::numeric_limits<std::int32_t>::max());
+  for (int J = 1; J <= 10; ++J) {
+    EXPECT_NEAR(b->v.DEBTIN(J), 0.3, 1e-6) << J;
+    EXPECT_NEAR(b->v.REPAY(J), 0, 1e-6) << J;
+  }
+}
+
+TEST(EconLoan, NoLoanOnATinyOrNoCapital) {
+  for (double capital : {0.0, 0.004}) {  // 20 % of 0.004 is below 0.001 MM$
+    auto b = blocks();
+    b->e.NYEARS = 10;
+    b->e.LOAN = 1;
+    b->e.PCTBOR = 20;
+    b->e.DEBTIR = 15;
+    b->e.IREP1 = 1;
+    b->e.IREP2 = 5;
+    b->v.XTANG(1) = capital;
+    co2flood::add_loan(1, b->e, b->v);
+    EXPECT_EQ(b->v.BORROW(1), 0) << capital;
+    EXPECT_EQ(b->v.DEBTIN(1), 0) << capital;
+  }
+}
+
+// The depreciation of 1 MM$ of tangible capital in year I, year ending YEAR.
+std::unique_ptr<Blocks> depreciation(std::int32_t I, float YEAR, std::int32_t IACRS, float DEPTIM,
+                                     std::int32_t NYEARS = 20) {
+  auto b = blocks();
+  b->e.NYEARS = NYEARS;
+  b->e.IACRS = IACRS;
+  b->e.DEPTIM = DEPTIM;
+  b->v.XTANG(I) = 1;
+  b->c.YEAR(I) = YEAR;
+  co2flood::add_depreciation(I, b->e, b->v, b->c);
+  return b;
+}
+
+TEST(EconDepreciation, StraightLineDeductsWholeYearsOnly) {
+  // 7.5 years: 1/7.5 in years 3..9, the last half year never.
+  auto b = depreciation(3, 1988, 0, 7.5f);
+  for (int J = 1; J <= 20; ++J) {
+    EXPECT_NEAR(b->c.DEPREC(J), J >= 3 && J <= 9 ? 1 / 7.5 : 0, 1e-7) << J;
+  }
+}
+
+TEST(EconDepreciation, FiveYearSharesByTheYearEnding) {
+  struct Row {
+    float YEAR;
+    float shares[5];
+  };
+  const Row rows[] = {
+      {1985, {0.18f, 0.33f, 0.25f, 0.16f, 0.08f}},
+      {1982, {0.15f, 0.22f, 0.21f, 0.21f, 0.21f}},
+      {1990, {0.20f, 0.32f, 0.24f, 0.16f, 0.08f}},
+      // By 1980 the capital goes straight over DEPTIM (5 when not given).
+      {1980, {0.2f, 0.2f, 0.2f, 0.2f, 0.2f}},
+  };
+  for (const Row& row : rows) {
+    auto b = depreciation(1, row.YEAR, 1, 5);
+    for (int J = 1; J <= 5; ++J) EXPECT_NEAR(b->c.DEPREC(J), row.shares[J - 1], 1e-7) << row.YEAR;
+    EXPECT_EQ(b->c.DEPREC(6), 0) << row.YEAR;
+  }
+}
+
+TEST(EconDepreciation, SharesAfterTheLastProjectYearAreLost) {
+  auto b = depreciation(2, 1985, 1, 5, 4);
+  const float kept[] = {0, 0.18f, 0.33f, 0.25f, 0};
+  for (int J = 1; J <= 5; ++J) EXPECT_NEAR(b->c.DEPREC(J), kept[J - 1], 1e-7) << J;
+  auto s = depreciation(2, 1985, 0, 7.5f, 4);
+  EXPECT_NEAR(s->c.DEPREC(4), 1 / 7.5, 1e-7);
+  EXPECT_EQ(s->c.DEPREC(5), 0);
+}
+
+TEST(EconDepreciation, AnEndBeyondTheIntegersIsClamped) {
+  auto b = depreciation(1, 1988, 0, 1e30f);
+  EXPECT_NEAR(b->c.DEPREC(20), 1e-30, 1e-36);
+}
+
+TEST(EconWindfall, PhaseOutFrom1991To1993) {
+  const struct {
+    float YEAR;
+    float factor;
+  } rows[] = {{1985, 1}, {1990, 1}, {1991, 2.0f / 3}, {1992, 1.0f / 3}, {1993, 0}, {1999, 0}};
+  for (const auto& row : rows) {
+    EXPECT_NEAR(co2flood::phase_out_factor(row.YEAR, 1991, 1993), row.factor, 1e-6) << row.YEAR;
+  }
+  // An end two years or more before the start: no phase-out.
+  EXPECT_EQ(co2flood::phase_out_factor(1995, 1991, 1989), 1);
+}
+
+// A project of one pattern's worth: 100 000 bbl of oil a year at 20 $/bbl
+// (MM$ per bbl after the conversion of CASHFL), no other cost or tax.
+std::unique_ptr<Blocks> oil_project(std::int32_t NYEARS, float STRTUP) {
+  auto b = blocks();
+  b->e.NYEARS = NYEARS;
+  b->e.NLIFE = NYEARS;
+  b->e.STRTUP = STRTUP;
+  b->e.DISC = 0.1f;
+  b->e.DEPTIM = 5;
+  b->e.IPLIF = 2;
+  for (int I = 1; I <= NYEARS; ++I) {
+    b->e.JOILL(I) = b->e.JOIL(I) = b->e.JOILH(I) = 100000;
+    b->e.OILPRL(I) = b->e.OILPRM(I) = b->e.OILPRH(I) = 20;
+    b->c.YEAR(I) = 1985.0f + I;
+  }
+  return b;
+}
+
+void cash_flow(Blocks& b, float API = 35) {
+  co2test::ReportCapture report;
+  co2flood::CASHFL(API, b.e, b.v, b.c, b.s, report.units());
+}
+
+TEST(EconCashFlow, AWindfallTaxPhasedOut) {
+  // 20 $/bbl against a base of 10: the tax of the net oil's 10 $/bbl at
+  // 50 % less severance, 2/3 of it in the year ending 1991.
+  auto b = oil_project(8, 0);
+  b->e.ROY = 0.2f;
+  b->e.SEV = 0.1f;
+  b->e.WPTRAT = 0.5f;
+  b->e.WPTSTA = 1991;
+  b->e.WPTEND = 1993;
+  for (int I = 1; I <= 8; ++I) b->e.WPTBY(I) = 10;
+  cash_flow(*b);
+  const double full = 80000 * 10 * 0.9 * 0.5 / 1e6;  // MM$
+  const double factors[] = {1, 1, 1, 1, 1, 2.0 / 3, 1.0 / 3, 0};  // years ending 1986..1993
+  for (int I = 1; I <= 8; ++I) {
+    EXPECT_NEAR(b->c.WPTDIF(I), 10, 1e-4) << I;
+    EXPECT_NEAR(b->c.WPTAX(I), full * factors[I - 1], 1e-6) << I;
+  }
+  // API 16 or less: no windfall tax.
+  auto heavy = oil_project(8, 0);
+  heavy->e.WPTRAT = 0.5f;
+  for (int I = 1; I <= 8; ++I) heavy->e.WPTBY(I) = 10;
+  cash_flow(*heavy, 16);
+  for (int I = 1; I <= 8; ++I) EXPECT_EQ(heavy->c.WPTAX(I) + heavy->c.WPTDIF(I), 0) << I;
+}
+
+TEST(EconCashFlow, APayoutWithinTheFirstYear) {
+  // 2 MM$ a year after tax: without startup costs the project pays at once,
+  // with 1 MM$ of them halfway through year 1.
+  for (float STRTUP : {0.0f, 1000.0f}) {
+    auto b = oil_project(3, STRTUP);
+    cash_flow(*b);
+    EXPECT_NEAR(b->c.ATCF(1), 2, 1e-5);
+    EXPECT_NEAR(b->s.PAYOUT, STRTUP == 0 ? 0 : 0.5, 1e-5) << STRTUP;
+    EXPECT_EQ(b->s.ROR, 1000) << STRTUP;
+  }
+}
+
+TEST(EconCashFlow, NoProjectYearsReadNothingOfAnEarlierCase) {
+  auto b = oil_project(3, 0);
+  cash_flow(*b);
+  ASSERT_GT(b->s.TGROSS, 0);
+  // The next case has no project year: its one year of life is zeros.
+  b->e.NYEARS = 0;
+  b->e.NLIFE = 0;
+  b->v.clear();
+  b->e.STRTUP = 0;
+  cash_flow(*b);
+  EXPECT_EQ(b->e.NLIFE, 1);
+  EXPECT_EQ(b->s.ELIFE, 1);
+  for (float value : {b->c.ATCF(1), b->c.GROSS(1), b->c.CUMATC(1), b->c.DCATC(1), b->s.TGROSS,
+                      b->s.TATCF, b->s.PVNET, b->s.ROR, b->s.EFF, b->s.SDDCF}) {
+    EXPECT_EQ(value, 0);
+  }
+  EXPECT_EQ(b->s.PAYOUT, 999);
+}
+
+TEST(EconCashFlow, ARateAboveAThousandShowsAs999) {
+  // After-tax flows 1, -3.08 (1 less 4 MM$ of capital with its 2 %
+  // overhead) and 3: V = 1 - 3.08/X + 3/X^2 has no root, the factor runs
+  // away.
+  auto b = oil_project(3, 0);
+  for (int I : {1, 2}) b->e.JOILL(I) = b->e.JOIL(I) = b->e.JOILH(I) = 50000;
+  b->e.JTANL(2) = b->e.JTANM(2) = b->e.JTANH(2) = 4000000;
+  b->e.JOILL(3) = b->e.JOIL(3) = b->e.JOILH(3) = 150000;
+  cash_flow(*b);
+  EXPECT_NEAR(b->c.ATCF(2), -3.08, 1e-5);
+  EXPECT_EQ(b->s.ROR, 999);
+}
+
+// The report lines of DCFROR on the flows ATCF(1..3) with year-1 capital.
+std::vector<std::string> iteration_table(std::int32_t IOUT2, float a1, float a2, float a3,
+                                         double XTANG1) {
+  auto b = blocks();
+  b->c.ATCF(1) = a1;
+  b->c.ATCF(2) = a2;
+  b->c.ATCF(3) = a3;
+  b->v.XTANG(1) = XTANG1;
+  co2test::ReportCapture report;
+  float EFF = 0, ROR = 0;
+  co2flood::DCFROR(3, IOUT2, 0, EFF, b->c.ATCF, 0, 0.1f, ROR, 0, b->v, report.units());
+  return report.lines();
+}
+
+TEST(EconRateOfReturn, TheIterationTablePrintsTheStepsWithItsHeading) {
+  const std::vector<std::string> table = {
+      "0",
+      "",
+      "  DCFROR ITERATION",
+      "  ----------------",
+      "               OLD     DCFAT       NEW",
+      "      ITR     RATE      $MM       RATE    DCFATP",
+      "      ---     ----     -----      ----    ------",
+      "       1    1.1000      0.41    1.1288  -14.3501",
+      "       2    1.1288      0.02    1.1307  -13.0737",
+  };
+  EXPECT_EQ(iteration_table(2, -10, 6, 6, 10), table);
+  // Not asked for; a losing project takes no step; a first evaluation that
+  // converges (1/1.1^2 x 1.21 = 1) prints no heading either.
+  EXPECT_TRUE(iteration_table(1, -10, 6, 6, 10).empty());
+  EXPECT_TRUE(iteration_table(2, -10, 5, 0, 0).empty());
+  EXPECT_TRUE(iteration_table(2, -1.1f, 0, 1.331f, 0).empty());
+}
+
+}  // namespace
