@@ -167,7 +167,7 @@ struct ANNCF {
   Years NETGAS{"NETGAS"};  // net gas sold, MMSCF
   Years OILREV{"OILREV"};  // gross oil sales
   Years GASREV{"GASREV"};  // gross gas sales
-  Years RELCRD{"RELCRD"};  // windfall tax reduction for the related oil
+  Years RELCRD{"RELCRD"};  // windfall tax reduction for the related oil, MM$
   Years GROSS{"GROSS"};    // total gross sales
   Years OVHD{"OVHD"};      // overhead: first the charge of the patterns initiated
   float CAPCHG = 0;        // overhead charge per pattern initiated, MM$ per pattern

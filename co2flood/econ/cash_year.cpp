@@ -46,7 +46,9 @@ void add_windfall_tax(std::int32_t I, const ECODAT& e, const ANNVOL& v, ANNCF& c
   if (c.WPTAX(I) < 0) c.WPTAX(I) = 0;
   const float PH = phase_out_factor(c.YEAR(I), e.WPTSTA, e.WPTEND);
   c.WPTAX(I) = PH * c.WPTAX(I);
-  c.RELCRD(I) = static_cast<float>(e.RELOIL(I) * (1 - e.ROY) * REM * PH);
+  // RELOIL is in thousand barrels and REM in $/bbl: the product is in M$,
+  // and the tax it reduces is in MM$.
+  c.RELCRD(I) = static_cast<float>(e.RELOIL(I) * (1 - e.ROY) * REM * PH / 1000);
   if (c.RELCRD(I) < 0) c.RELCRD(I) = 0;
   c.WPTAX(I) = c.WPTAX(I) - c.RELCRD(I);
   if (c.WPTAX(I) < 0) c.WPTAX(I) = 0;

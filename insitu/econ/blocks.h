@@ -173,7 +173,7 @@ struct ANNCSH {
   Years NETGAS{"NETGAS"};  // net gas (always 0)
   Years OILREV{"OILREV"};  // gross oil sales
   Years GASREV{"GASREV"};  // gas sales (always 0)
-  Years RELCRD{"RELCRD"};  // windfall tax reduction for the related oil
+  Years RELCRD{"RELCRD"};  // windfall tax reduction for the related oil, MM$
   Years GROSS{"GROSS"};    // gross sales
   Years ROYAL{"ROYAL"};    // royalty
   Years NETREV{"NETREV"};  // net sales

@@ -73,7 +73,9 @@ void add_windfall_tax(std::int32_t I, const ECOPAR& e, const MEANYR& m, ANNCSH& 
   c.WPTAX(I) = std::max(0.0f, c.NETOIL(I) * c.WPTDIF(I) * (1 - e.SEV) * e.WPTRAT / 1000000);
   const float H = find_windfall_share(c.YEAR(I), e.WPTSTA, e.WPTEND);
   c.WPTAX(I) = H * c.WPTAX(I);
-  c.RELCRD(I) = std::max(0.0f, e.RELOIL(I) * (1 - e.ROY) * M * H);
+  // RELOIL is in thousand barrels and M in $/bbl: the product is in M$, and
+  // the tax it reduces is in MM$.
+  c.RELCRD(I) = std::max(0.0f, e.RELOIL(I) * (1 - e.ROY) * M * H / 1000);
   c.WPTAX(I) = c.WPTAX(I) - c.RELCRD(I);
   if (!(c.WPTAX(I) > 0)) c.WPTAX(I) = 0.0f;
 }

@@ -255,6 +255,31 @@ TEST(EconCashFlow, AWindfallTaxPhasedOut) {
   for (int I = 1; I <= 8; ++I) EXPECT_EQ(heavy->c.WPTAX(I) + heavy->c.WPTDIF(I), 0) << I;
 }
 
+TEST(EconCashFlow, TheRelatedOilReducesTheWindfallTaxInMillionsOfDollars) {
+  // 40 $/bbl against a base of 35: the limit price 0.7 x (40 - 16.65) =
+  // 16.345 $/bbl less the tax's 0.5 x 5 leaves 13.845 $/bbl. 10 MB of
+  // related oil a year, 80 % of it net, take 10 000 x 0.8 x 13.845 $ =
+  // 0.11076 MM$ off a tax of 80 000 x 5 x 0.9 x 0.5 $ = 0.18 MM$, both phased
+  // out alike. (Taken as M$ the reduction would wipe out the tax.)
+  auto b = oil_project(8, 0);
+  b->e.ROY = 0.2f;
+  b->e.SEV = 0.1f;
+  b->e.WPTRAT = 0.5f;
+  b->e.WPTSTA = 1991;
+  b->e.WPTEND = 1993;
+  for (int I = 1; I <= 8; ++I) {
+    b->e.OILPRL(I) = b->e.OILPRM(I) = b->e.OILPRH(I) = 40;
+    b->e.WPTBY(I) = 35;
+    b->e.RELOIL(I) = 10;
+  }
+  cash_flow(*b);
+  const double factors[] = {1, 1, 1, 1, 1, 2.0 / 3, 1.0 / 3, 0};  // years ending 1986..1993
+  for (int I = 1; I <= 8; ++I) {
+    EXPECT_NEAR(b->c.RELCRD(I), 0.11076 * factors[I - 1], 1e-6) << I;
+    EXPECT_NEAR(b->c.WPTAX(I), (0.18 - 0.11076) * factors[I - 1], 1e-6) << I;
+  }
+}
+
 TEST(EconCashFlow, APayoutWithinTheFirstYear) {
   // 2 MM$ a year after tax: without startup costs the project pays at once,
   // with 1 MM$ of them halfway through year 1.

@@ -106,6 +106,35 @@ TEST(CashFlow, AThreeYearProjectWorkedOutIndependently) {
   EXPECT_LT(p.t.ROR, 1000);
 }
 
+TEST(CashFlow, TheRelatedOilReducesTheWindfallTaxInMillionsOfDollars) {
+  // 40 $/bbl against a base of 35, before the phase-out: the limit price
+  // 0.7 x (40 - 16.65) = 16.345 $/bbl less the tax's 0.5 x 5 leaves 13.845
+  // $/bbl. 10 MB of related oil a year, 87.5 % of it net, take 10 000 x
+  // 0.875 x 13.845 $ = 0.121144 MM$ off the tax on the net oil's 5 $/bbl.
+  // (Taken as M$ the reduction would wipe out the tax.)
+  auto windfall = [](float related) {
+    Project p;
+    p.e.WPTRAT = 0.5f;
+    p.e.WPTSTA = 1991;
+    p.e.WPTEND = 1993;
+    for (int I = 1; I <= 3; ++I) {
+      p.e.OILPRL(I) = p.e.OILPRM(I) = p.e.OILPRH(I) = 40;
+      p.e.WPTBY(I) = 35;
+      p.e.RELOIL(I) = related;
+    }
+    p.run();
+    return p.c;
+  };
+  const insitu::ANNCSH without = windfall(0);
+  const insitu::ANNCSH with = windfall(10);
+  const double oil[3] = {100000, 200000, 150000};
+  for (int I = 1; I <= 3; ++I) {
+    EXPECT_NEAR(without.WPTAX(I), 0.875 * oil[I - 1] * 5 * 0.95 * 0.5 / 1e6, 1e-6) << I;
+    EXPECT_NEAR(with.RELCRD(I), 0.1211437, 1e-6) << I;
+    EXPECT_NEAR(with.WPTAX(I), without.WPTAX(I) - 0.1211437, 1e-6) << I;
+  }
+}
+
 TEST(CashFlow, TheEconomicLifeEndsAtTheHighestCumulative) {
   // Year 3 loses money: the life is the 2 years before it, and the totals
   // and present values stop there.
