@@ -73,12 +73,16 @@ constexpr std::uint64_t kPowersOfTen[] = {
     10000000000000000000ULL,
 };
 
-// Sets scaled to magnitude times 10^places rounded to a whole number, halves
-// away from zero, when that can be done exactly in 128-bit arithmetic: the
-// magnitude is below 2^52 (so its exponent is negative), places is 0 to 19
-// and the result is below 2^64. False otherwise.
+}  // namespace
+
+// In 128-bit arithmetic: a magnitude below 2^52 has a negative exponent, and
+// the product of its mantissa and 10^19 is below 2^117.
 bool scale_exactly(double magnitude, int places, std::uint64_t& scaled) {
   if (places < 0 || places > 19) return false;
+  if (magnitude == 0) {
+    scaled = 0;
+    return true;
+  }
   const Binary b = split_binary(magnitude);
   if (b.exponent >= 0) return false;
   using Wide = unsigned __int128;
@@ -88,15 +92,13 @@ bool scale_exactly(double magnitude, int places, std::uint64_t& scaled) {
     scaled = 0;  // below a half
     return true;
   }
-  const Wide whole = product >> shift;
-  const Wide rest = product - (whole << shift);
-  const Wide rounded = whole + (rest >= (Wide{1} << (shift - 1)) ? 1 : 0);
+  // Adding half of 2^shift before the shift rounds halves up, which is away
+  // from zero for a magnitude; the sum is still below 2^118.
+  const Wide rounded = (product + (Wide{1} << (shift - 1))) >> shift;
   if (rounded >> 64 != 0) return false;
   scaled = static_cast<std::uint64_t>(rounded);
   return true;
 }
-
-}  // namespace
 
 Decimal exact_decimal(double value) {
   if (!std::isfinite(value)) {
@@ -153,15 +155,9 @@ void round_decimal(Decimal& value, int keep) {
   digits.resize(last == std::string::npos ? 0 : last + 1);
 }
 
-void RoundedDecimal::round_places(double value, int places, Rounding rounding) {
+void RoundedDecimal::round_places(double value, int places) {
   negative_ = value < 0;
-  const double magnitude = std::fabs(value);
-  if (magnitude == 0) return take_digits(text_, text_, 0);
-  std::uint64_t scaled = 0;  // magnitude times 10^places, rounded
-  if (rounding == Rounding::Quick && scale_exactly(magnitude, places, scaled)) {
-    const char* end = std::to_chars(text_, text_ + sizeof text_, scaled).ptr;
-    return take_digits(text_, end, static_cast<int>(end - text_) - places);
-  }
+  if (value == 0) return take_digits(text_, text_, 0);
   exact_ = exact_decimal(value);
   round_decimal(exact_, exact_.point + places);
   take_exact();

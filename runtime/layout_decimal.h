@@ -4,11 +4,12 @@
 // field from `RoundedDecimal`, so a field shows the exact binary value
 // rounded half away from zero, never the result of a second rounding in
 // floating point. The digits come the quick way (whole-number arithmetic for
-// F, the standard library's correctly rounded conversion for E) wherever
-// that is exact, and from the whole exact expansion, rounded by hand, where
-// it is not (a tie, a very large value, many places).
+// F, `scale_exactly`; the standard library's correctly rounded conversion for
+// E) wherever that is exact, and from the whole exact expansion, rounded by
+// hand, where it is not (a tie of E, a very large value, many places).
 #pragma once
 
+#include <cstdint>      // std::uint64_t
 #include <string>       // std::string
 #include <string_view>  // std::string_view
 
@@ -29,6 +30,12 @@ Decimal exact_decimal(double value);
 // The sign stays as it was, also when the value rounds to zero.
 void round_decimal(Decimal& value, int keep);
 
+// Sets scaled to magnitude (finite, zero or above) times 10^places rounded to
+// a whole number, halves away from zero, when whole-number arithmetic gives
+// that exactly: the magnitude is below 2^52, places is 0 to 19 and the result
+// is below 2^64. False otherwise (scaled is then left as it was).
+bool scale_exactly(double magnitude, int places, std::uint64_t& scaled);
+
 // Where a field's rounded digits come from.
 enum class Rounding {
   Quick,  // the quick way wherever it is exact, the exact expansion elsewhere
@@ -44,8 +51,9 @@ class RoundedDecimal {
   RoundedDecimal& operator=(const RoundedDecimal&) = delete;
 
   // value rounded to places places after the point (a negative places rounds
-  // to tens, hundreds, ...), halves away from zero.
-  void round_places(double value, int places, Rounding rounding);
+  // to tens, hundreds, ...), halves away from zero, from the exact expansion
+  // (the quick way of F is scale_exactly).
+  void round_places(double value, int places);
   // value rounded to significant digits (at least 1), halves away from zero.
   void round_significant(double value, int significant, Rounding rounding);
 

@@ -5,10 +5,12 @@
 // and fills it with asterisks when the characters do not fit (or there are
 // none, as for a NaN). The characters go straight into the record, with no
 // string of their own. Reals take their digits from RoundedDecimal
-// (layout_decimal.h).
+// (layout_decimal.h), but for the usual F field: its digits are those of a
+// whole number (scale_exactly), made straight into the field.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +58,36 @@ char* write_digits(char* out, const RoundedDecimal& value, int first, int count)
   return out;
 }
 
+// The most decimals of an F field made from a whole number; more go the
+// exact way (no report has them).
+constexpr int kQuickDecimals = 40;
+
+// Writes the Fw.d field of a value whose magnitude rounded to d decimals is
+// units / 10^d (d = decimals, at most kQuickDecimals), with a minus sign when
+// the value is below zero, also when units is 0. The characters are the
+// digits of units, made from the right, with the point before the last d of
+// them: the same characters that write_fixed makes from the digits of a
+// RoundedDecimal.
+void write_fixed_units(char* field, int width, int decimals, bool negative, std::uint64_t units) {
+  char text[kQuickDecimals + 22];  // the decimals, the point, the 20 digits of a 64-bit whole number and the sign
+  char* const end = text + sizeof text;
+  char* first = end;  // the first character made so far
+  for (int i = 0; i < decimals; ++i) {
+    *--first = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  *--first = '.';
+  if (units == 0) {
+    // The "0" that stands alone before the point, as in write_fixed.
+    const int length = (negative ? 1 : 0) + 2 + decimals;
+    if (decimals == 0 || length != width + 1) *--first = '0';
+  }
+  for (; units != 0; units /= 10) *--first = static_cast<char>('0' + units % 10);
+  if (negative) *--first = '-';
+  const auto length = static_cast<std::size_t>(end - first);
+  write_padded(field, width, static_cast<int>(length), [&](char* out) { std::memcpy(out, first, length); });
+}
+
 // Writes "E+ee" for an exponent in -99..99, "+eee" for -999..999 (four
 // characters either way) at out.
 void write_exponent_text(char* out, int exponent) {
@@ -86,8 +118,13 @@ void write_fixed(char* field, double value, int width, int decimals, int scale, 
   if (width < 1 || decimals < 0) fail_field("F", width, decimals, scale);
   if (!std::isfinite(value)) return write_padded(field, width, kNoChars, [](char*) {});
   // kP: the value times 10^k, so its digits rounded k places further on.
+  std::uint64_t units = 0;  // the magnitude in units of the last decimal shown
+  if (rounding == Rounding::Quick && decimals <= kQuickDecimals &&
+      scale_exactly(std::fabs(value), decimals + scale, units)) {
+    return write_fixed_units(field, width, decimals, value < 0, units);
+  }
   RoundedDecimal v;
-  v.round_places(value, decimals + scale, rounding);
+  v.round_places(value, decimals + scale);
   const int point = v.point() + scale;  // the place of the point in the scaled value's digits
 
   const bool whole = point > 0 && !v.digits().empty();  // digits before the point

@@ -56,7 +56,10 @@ const std::vector<Field>& fields() {
       {Kind::Fixed, 10, 0, 0},  {Kind::Fixed, 8, 1, 0},   {Kind::Fixed, 8, 2, 0},   {Kind::Fixed, 11, 4, 0},
       {Kind::Fixed, 9, 6, 0},   {Kind::Fixed, 4, 2, 0},   {Kind::Fixed, 3, 2, 0},   {Kind::Fixed, 26, 19, 0},
       {Kind::Fixed, 30, 22, 0}, {Kind::Fixed, 12, 3, 2},  {Kind::Fixed, 10, 3, -1}, {Kind::Fixed, 12, 1, -3},
-      {Kind::Fixed, 40, 0, 0},  {Kind::Exponent, 10, 3, 0}, {Kind::Exponent, 12, 3, 1}, {Kind::Exponent, 9, 3, 0},
+      {Kind::Fixed, 40, 0, 0},  {Kind::Fixed, 1, 0, 0},   {Kind::Fixed, 2, 1, 0},   {Kind::Fixed, 5, 2, 0},
+      {Kind::Fixed, 44, 40, -21},  // the most decimals made from a whole number
+      {Kind::Fixed, 45, 41, -22},  // one more: the exact way
+      {Kind::Exponent, 10, 3, 0}, {Kind::Exponent, 12, 3, 1}, {Kind::Exponent, 9, 3, 0},
       {Kind::Exponent, 12, 5, 2}, {Kind::Exponent, 10, 4, -2}, {Kind::Exponent, 8, 1, 0}, {Kind::Exponent, 26, 17, 1},
   };
   return all;
