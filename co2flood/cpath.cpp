@@ -5,10 +5,13 @@
 // the larger (fast) or smaller (slow) eigenvalue as the point's velocity and
 // steps along its eigenvector by a fixed concentration increment. The
 // callers (the intersection, the shocks, the slug corrections) rely on this
-// exact rule and on its 200-point limit.
+// exact rule and on its 200-point limit. The flows of a point come from the
+// path kept in PathFlows where it asked for the same point.
 #include "co2flood/cpath.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "co2flood/ffcomp.h"
 #include "co2flood/flash.h"
@@ -18,6 +21,17 @@ namespace co2flood {
 namespace {
 
 constexpr std::int32_t MAX_STEPS = 1000000;  // steps after which the path terminates
+
+bool same_bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The properties that the flows of the path's points depend on: those that
+// flows_at hands to FLASH (through PHASE) and to FFCOMP.
+PathFlows::Properties flow_properties(const RESDAT& res, const PHASE& phase, double YK) {
+  return {phase.KVAL(1), phase.KVAL(2), phase.KVAL(3), res.MU(1), res.MU(2),  res.MU(3), res.KRWMAX,
+          res.KROMAX,    res.EXPW,      res.EXPO,      res.SWC,   res.SORW,   YK};
+}
 
 // The Koval K-factor of the layer from its heterogeneity and viscosity ratio.
 void compute_koval(const RESDAT& res, double& HFAC, double& EFAC, double& YK) {
@@ -47,15 +61,20 @@ void apply_gravity(std::int32_t IRES, double DGRAV, double& FACT, double& YK) {
 class Tracer {
  public:
   Tracer(std::int32_t IDIR, std::int32_t NPRINT, std::int32_t& NP, const RESDAT& res, double YK,
-         std::int32_t& IERR, PATHS& paths, PHASE& phase, const CNTRL& cntrl, rt::Units& units)
+         std::int32_t& IERR, PATHS& paths, PHASE& phase, PathFlows::Path& kept, const CNTRL& cntrl,
+         rt::Units& units)
       : IDIR_(IDIR), NPRINT_(NPRINT < 1 ? 1 : NPRINT), NP_(NP), res_(res), MU_QUARTER_(quarter_powers(res.MU)),
-        YK_(YK), IERR_(IERR), paths_(paths), phase_(phase), cntrl_(cntrl), units_(units) {}
+        YK_(YK), IERR_(IERR), paths_(paths), phase_(phase), kept_(kept), cntrl_(cntrl), units_(units) {}
 
   void run(double C2START, double C3START, double DELC);
 
  private:
-  // FLASH of (c2, c3), then FFCOMP into (f2, f3); returns its flag.
+  // FLASH of (c2, c3), then FFCOMP into (f2, f3); returns its flag. The
+  // split and the flows come from the path kept when it holds them.
   std::int32_t flows_at(double c2, double c3, double& f2, double& f3);
+  // The flows of (c2, c3) worked out: FLASH, then FFCOMP; the split is left
+  // in PHASE, and failed is set when FLASH's iteration failed.
+  PathFlows::Point work_out_flows(double c2, double c3, bool& failed);
   // Step 6: the point is counted and printed; false when it is a 201st point.
   bool store_point();
   void end_path();   // the point left the square or is not mobile
@@ -71,9 +90,11 @@ class Tracer {
   std::int32_t& IERR_;
   PATHS& paths_;
   PHASE& phase_;
+  PathFlows::Path& kept_;
   const CNTRL& cntrl_;
   rt::Units& units_;
 
+  std::size_t flows_ = 0;  // flows asked for so far
   std::int32_t I_ = 1;  // step number
   double C2_ = 0, C3_ = 0;
   double LAMBDA_ = 0;  // velocity of the last point that got one
@@ -82,14 +103,39 @@ class Tracer {
   double RINC_ = 0;    // eigenvector ratio dC2/dC3 of the last step
 };
 
-std::int32_t Tracer::flows_at(double c2, double c3, double& f2, double& f3) {
-  FLASH(c2, c3, phase_, cntrl_, units_);
-  std::int32_t IFLAG = 0;
+PathFlows::Point Tracer::work_out_flows(double c2, double c3, bool& failed) {
+  PathFlows::Point point;
+  point.C2 = c2;
+  point.C3 = c3;
+  const FlashEnd flash = split_mixture(c2, c3, phase_);
+  point.V = flash.V;
+  failed = flash.failed;
+  if (failed) write_flash_failure(flash, cntrl_, units_);
   double SN1 = 0;  // normalised aqueous saturation
   double SN2 = 0;  // normalised oleic saturation
-  FFCOMP(IFLAG, SN1, SN2, res_.KRWMAX, res_.KROMAX, res_.EXPW, res_.EXPO, res_.SWC, res_.SORW,
-         res_.MU, MU_QUARTER_, YK_, f2, f3, phase_);
-  return IFLAG;
+  FFCOMP(point.IFLAG, SN1, SN2, res_.KRWMAX, res_.KROMAX, res_.EXPW, res_.EXPO, res_.SWC, res_.SORW,
+         res_.MU, MU_QUARTER_, YK_, point.FC2, point.FC3, phase_);
+  return point;
+}
+
+std::int32_t Tracer::flows_at(double c2, double c3, double& f2, double& f3) {
+  const std::size_t call = flows_++;
+  PathFlows::Point worked_out;
+  const PathFlows::Point* point = kept_.find(call, c2, c3);
+  if (point != nullptr) {
+    set_split(c2, c3, point->V, phase_);
+  } else {
+    bool failed = false;  // FLASH wrote its line: the point is not kept
+    worked_out = work_out_flows(c2, c3, failed);
+    if (!failed) kept_.keep(call, worked_out);
+    point = &worked_out;
+  }
+  // FFCOMP leaves the flows as they were when the mixture is not mobile.
+  if (point->IFLAG == 0) {
+    f2 = point->FC2;
+    f3 = point->FC3;
+  }
+  return point->IFLAG;
 }
 
 bool Tracer::store_point() {
@@ -222,10 +268,30 @@ void Tracer::run(double C2START, double C3START, double DELC) {
 
 }  // namespace
 
+void PathFlows::Path::start(const Properties& properties) {
+  if (std::memcmp(properties.data(), properties_.data(), sizeof properties_) == 0) return;
+  properties_ = properties;
+  points_.clear();
+}
+
+const PathFlows::Point* PathFlows::Path::find(std::size_t call, double C2, double C3) {
+  if (call >= points_.size()) return nullptr;
+  const Point& point = points_[call];
+  if (same_bits(point.C2, C2) && same_bits(point.C3, C3)) return &point;
+  points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(call), points_.end());
+  return nullptr;
+}
+
+void PathFlows::Path::keep(std::size_t call, const Point& point) {
+  if (call != points_.size() || call >= kMaxPoints) return;
+  points_.reserve(kMaxPoints);
+  points_.push_back(point);
+}
+
 void CPATH(std::int32_t IDIR, std::int32_t IRES, std::int32_t NPRINT, std::int32_t& NP,
            double DGRAV, double& FACT, double C2START, double C3START, double DELC,
            const RESDAT& res, double& HFAC, double& EFAC, double& YK, std::int32_t& IERR,
-           PATHS& paths, PHASE& phase, const CNTRL& cntrl, rt::Units& units) {
+           PATHS& paths, PHASE& phase, PathFlows& kept, const CNTRL& cntrl, rt::Units& units) {
   NP = 0;
   // The slow path of a layer reuses the K-factor its fast path fixed.
   if (!(IDIR == -1 && YK > 0)) {
@@ -247,7 +313,9 @@ void CPATH(std::int32_t IDIR, std::int32_t IRES, std::int32_t NPRINT, std::int32
               "---------  ---------   ---------  ---------  ---------  ---------          ')");
   }
 
-  Tracer tracer(IDIR, NPRINT, NP, res, YK, IERR, paths, phase, cntrl, units);
+  PathFlows::Path& path = IDIR > 0 ? kept.fast : kept.slow;
+  path.start(flow_properties(res, phase, YK));
+  Tracer tracer(IDIR, NPRINT, NP, res, YK, IERR, paths, phase, path, cntrl, units);
   tracer.run(C2START, C3START, DELC);
 }
 

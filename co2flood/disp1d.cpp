@@ -43,17 +43,17 @@ bool combine_paths(std::int32_t JF, std::int32_t JS, double C3X, double C2XS, st
 }
 
 bool trace_combined_path(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out,
-                         DisplacementWork& w, PATHS& paths, PHASE& phase, const CNTRL& cntrl,
-                         rt::Units& u) {
+                         DisplacementWork& w, PATHS& paths, PHASE& phase, PathFlows& kept,
+                         const CNTRL& cntrl, rt::Units& u) {
   const std::int32_t IPRNT = cntrl.IPRNT;
   out.DGRAV = 2.5271f * (res.RHOW - res.RHOCO2) * res.KVKH * res.AREA * res.PERM /
               (res.MU(3) * res.QINJ);
 
   CPATH(+1, res.IRES, res.NPRINT, paths.NPF, out.DGRAV, out.FACT, res.C2INIT, res.C3INIT,
-        res.DELC, res, out.HFAC, out.EFAC, res.YK, IERR, paths, phase, cntrl, u);
+        res.DELC, res, out.HFAC, out.EFAC, res.YK, IERR, paths, phase, kept, cntrl, u);
   if (IERR != 0) return false;
   CPATH(-1, res.IRES, res.NPRINT, paths.NPS, out.DGRAV, out.FACT, res.C2INJ, res.C3INJ,
-        res.DELC, res, out.HFAC, out.EFAC, res.YK, IERR, paths, phase, cntrl, u);
+        res.DELC, res, out.HFAC, out.EFAC, res.YK, IERR, paths, phase, kept, cntrl, u);
   if (IERR != 0) return false;
 
   double C3X = 0;   // CO2 concentration at the intersection
@@ -95,9 +95,9 @@ bool trace_combined_path(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out
 }
 
 void DISP1D(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out, PATHS& paths,
-            RATPRF& ratprf, PHASE& phase, const CNTRL& cntrl, rt::Units& units) {
+            RATPRF& ratprf, PHASE& phase, PathFlows& kept, const CNTRL& cntrl, rt::Units& units) {
   DisplacementWork w;
-  if (!trace_combined_path(res, IERR, out, w, paths, phase, cntrl, units)) return;
+  if (!trace_combined_path(res, IERR, out, w, paths, phase, kept, cntrl, units)) return;
   insert_repeat_point(w, paths);
   set_point_values(w, paths);
   correct_small_slug(res, w, paths, cntrl, units);

@@ -10,6 +10,7 @@
 #include <cstdint>  // std::int32_t
 
 #include "co2flood/blocks.h"
+#include "co2flood/cpath.h"
 #include "runtime/units.h"
 
 namespace co2flood {
@@ -33,8 +34,9 @@ struct LayerDisplacement {
 // at its first point, paths that do not intersect, a combined path that
 // would pass 200 points, or a zero velocity at the intersection. Otherwise
 // fills the combined path of paths with out.NPTS points and prints the
-// tables that IOUT asks for.
+// tables that IOUT asks for. The paths take the flows kept of the paths
+// traced before (CPATH) and keep theirs.
 void DISP1D(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out, PATHS& paths,
-            RATPRF& ratprf, PHASE& phase, const CNTRL& cntrl, rt::Units& units);
+            RATPRF& ratprf, PHASE& phase, PathFlows& kept, const CNTRL& cntrl, rt::Units& units);
 
 }  // namespace co2flood

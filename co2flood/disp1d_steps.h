@@ -7,6 +7,7 @@
 #include <cstdint>  // std::int32_t
 
 #include "co2flood/blocks.h"
+#include "co2flood/cpath.h"
 #include "co2flood/disp1d.h"
 #include "runtime/array.h"
 #include "runtime/units.h"
@@ -51,8 +52,8 @@ bool combine_paths(std::int32_t JF, std::int32_t JS, double C3X, double C2XS, st
 // shocks. False, with IERR = 1 and the message printed, when the case must
 // be abandoned.
 bool trace_combined_path(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out,
-                         DisplacementWork& w, PATHS& paths, PHASE& phase, const CNTRL& cntrl,
-                         rt::Units& units);
+                         DisplacementWork& w, PATHS& paths, PHASE& phase, PathFlows& kept,
+                         const CNTRL& cntrl, rt::Units& units);
 
 // Step 9: the repeat point ISKA = MS + 1 of the shock, with the composition
 // and time of MS and the flows of the point behind the shock (the flows MS

@@ -32,13 +32,14 @@ bool is_pole(const rt::Array<double, 3>& KVAL, double V) {
 
 }  // namespace
 
-void FLASH(double C2, double C3, PHASE& phase, const CNTRL& cntrl, rt::Units& units) {
+FlashEnd split_mixture(double C2, double C3, PHASE& phase) {
   const rt::Array<double, 3>& KVAL = phase.KVAL;
   rt::Array<double, 3> Z("Z");  // overall composition: water, oil, CO2
   Z(1) = 1 - C2 - C3;
   Z(2) = C2;
   Z(3) = C3;
 
+  FlashEnd end;
   double V = 0.5;  // oleic phase fraction
   int steps = 0;
   for (;;) {
@@ -53,21 +54,43 @@ void FLASH(double C2, double C3, PHASE& phase, const CNTRL& cntrl, rt::Units& un
     ++steps;
     bool pole = is_pole(KVAL, next);
     if (pole || steps > MAX_STEPS) {
-      units.put(cntrl.IPRNT, "('0','***** CONVERGENCE FAILURE IN FLASH',1P,3E12.3)", next, RESID,
-                DRESID);
+      end.failed = true;
+      end.next = next;
+      end.RESID = RESID;
+      end.DRESID = DRESID;
       // On a pole the split cannot be formed at the new V: keep the one before.
       if (!pole) V = next;
       break;
     }
     V = next;
   }
+  end.V = V;
+  set_split(C2, C3, V, phase);
+  return end;
+}
 
+void set_split(double C2, double C3, double V, PHASE& phase) {
+  const rt::Array<double, 3>& KVAL = phase.KVAL;
+  rt::Array<double, 3> Z("Z");  // overall composition: water, oil, CO2
+  Z(1) = 1 - C2 - C3;
+  Z(2) = C2;
+  Z(3) = C3;
   phase.S(2) = V;
   phase.S(1) = 1 - V;
   for (int i = 1; i <= 3; ++i) {
     phase.C(i, 1) = Z(i) / (1 + (KVAL(i) - 1) * V);
     phase.C(i, 2) = KVAL(i) * phase.C(i, 1);
   }
+}
+
+void write_flash_failure(const FlashEnd& end, const CNTRL& cntrl, rt::Units& units) {
+  units.put(cntrl.IPRNT, "('0','***** CONVERGENCE FAILURE IN FLASH',1P,3E12.3)", end.next, end.RESID,
+            end.DRESID);
+}
+
+void FLASH(double C2, double C3, PHASE& phase, const CNTRL& cntrl, rt::Units& units) {
+  const FlashEnd end = split_mixture(C2, C3, phase);
+  if (end.failed) write_flash_failure(end, cntrl, units);
 }
 
 }  // namespace co2flood

@@ -20,4 +20,26 @@ namespace co2flood {
 // is formed from the last usable V.
 void FLASH(double C2, double C3, PHASE& phase, const CNTRL& cntrl, rt::Units& units);
 
+// How FLASH's iteration ended: the oleic fraction V of the split, whether
+// the iteration failed, and the values that its report line shows then.
+struct FlashEnd {
+  double V = 0;
+  bool failed = false;
+  double next = 0;    // the oleic fraction that the failing step gave
+  double RESID = 0;   // the residual before that step
+  double DRESID = 0;  // its slope
+};
+
+// FLASH without its report line, for a caller that writes the line itself
+// (CPATH, which may take a split it kept instead of flashing again): sets
+// S and C of phase as FLASH does and returns how the iteration ended.
+FlashEnd split_mixture(double C2, double C3, PHASE& phase);
+
+// Sets S and C of phase to the split of the mixture (C2, C3) at the oleic
+// fraction V, as FLASH does once its iteration has ended.
+void set_split(double C2, double C3, double V, PHASE& phase);
+
+// Writes FLASH's report line of an iteration that failed.
+void write_flash_failure(const FlashEnd& end, const CNTRL& cntrl, rt::Units& units);
+
 }  // namespace co2flood

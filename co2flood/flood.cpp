@@ -170,7 +170,7 @@ bool run_layers(Flood& f, PatternValues& pattern) {
   for (d.L = 1; d.L <= layers; ++d.L) {
     set_layer_values(f, layers);
     if (layers >= 2) LAYDAT(f.resdat, f.rescon, f.phase, f.laynum, f.cntrl, f.units);
-    DISP1D(f.resdat, d.IERR, d.layer, f.paths, f.ratprf, f.phase, f.cntrl, f.units);
+    DISP1D(f.resdat, d.IERR, d.layer, f.paths, f.ratprf, f.phase, f.path_flows, f.cntrl, f.units);
     d.NPROF = d.layer.NPTS;
     // Paths that cannot be combined abandon the case, without totals or economics.
     if (d.IERR != 0) return false;

@@ -8,12 +8,14 @@
 // Only the driver's own files include this header (flood.cpp, main.cpp and
 // the all-layer totals, layer_totals.cpp). The values that a routine keeps
 // from call to call are declared in that routine's header and held here as
-// a member (RdresValues, rdres.h; EcoinpValues, econ/ecoinp.h).
+// a member (RdresValues, rdres.h; EcoinpValues, econ/ecoinp.h; the flows of
+// the paths traced, PathFlows, cpath.h).
 #pragma once
 
 #include <cstdint>  // std::int32_t
 
 #include "co2flood/blocks.h"
+#include "co2flood/cpath.h"
 #include "co2flood/disp1d.h"
 #include "co2flood/econ/blocks.h"
 #include "co2flood/econ/ecoinp.h"
@@ -56,6 +58,7 @@ struct Flood {
   const PVTTAB pvttab;
   PHASE phase;
   PATHS paths;
+  PathFlows path_flows;
   PROFIL profil;
   RATPRF ratprf;
   ALLLAY alllay;

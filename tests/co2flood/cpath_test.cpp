@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,18 +32,25 @@ struct Traced {
   std::vector<std::string> lines;
 };
 
-Traced trace(std::int32_t IDIR, double C2, double C3, RESDAT r, std::int32_t IOUT,
-             double DGRAV = 0) {
+// The path traced with the flows kept in kept (and kept there).
+Traced trace(co2flood::PathFlows& kept, std::int32_t IDIR, double C2, double C3, RESDAT r,
+             std::int32_t IOUT, double DGRAV = 0, PHASE phase = co2test::path_phase()) {
   co2test::ReportCapture report;
   Traced t;
-  PHASE phase = co2test::path_phase();
   CNTRL cntrl;
   cntrl.IOUT = IOUT;
   t.YK = r.YK;
   CPATH(IDIR, r.IRES, r.NPRINT, t.NP, DGRAV, t.FACT, C2, C3, r.DELC, r, t.HFAC, t.EFAC, t.YK,
-        t.IERR, t.paths, phase, cntrl, report.units());
+        t.IERR, t.paths, phase, kept, cntrl, report.units());
   t.lines = report.lines();
   return t;
+}
+
+// The path traced with no flows kept from before.
+Traced trace(std::int32_t IDIR, double C2, double C3, RESDAT r, std::int32_t IOUT,
+             double DGRAV = 0) {
+  co2flood::PathFlows kept;
+  return trace(kept, IDIR, C2, C3, r, IOUT, DGRAV);
 }
 
 bool has_line(const std::vector<std::string>& lines, const std::string& text) {
@@ -308,8 +316,9 @@ TEST(CpathEnds, ComplexEigenvaluesTerminateWithoutStoring) {
   CNTRL cntrl;
   cntrl.IOUT = 10;
   Traced t;
+  co2flood::PathFlows kept;
   CPATH(+1, r.IRES, r.NPRINT, t.NP, 0.0, t.FACT, 0.3, 0.36, r.DELC, r, t.HFAC, t.EFAC, r.YK, t.IERR,
-        t.paths, phase, cntrl, report.units());
+        t.paths, phase, kept, cntrl, report.units());
   t.lines = report.lines();
   EXPECT_EQ(t.NP, 11);  // steps 1, 10, ..., 100
   EXPECT_NEAR(t.paths.C2F(11), 0.39900000470224767, 1e-11);
@@ -336,8 +345,9 @@ TEST(CpathEnds, ImmobileLastNeighbourReturnsAfterStoringThePoint) {
   cntrl.IOUT = 10;
   Traced t;
   double YK = r.YK;
+  co2flood::PathFlows kept;
   CPATH(+1, r.IRES, r.NPRINT, t.NP, 0.0, t.FACT, 0.534866185, 0.3, r.DELC, r, t.HFAC, t.EFAC, YK,
-        t.IERR, t.paths, phase, cntrl, report.units());
+        t.IERR, t.paths, phase, kept, cntrl, report.units());
   const std::vector<std::string> L = report.lines();
   EXPECT_EQ(t.NP, 1);
   EXPECT_EQ(t.IERR, 0);
@@ -387,6 +397,111 @@ TEST(CpathEnds, PathEndingAtItsFirstPointAbandonsTheCase) {
       EXPECT_EQ(t.lines.size(), 1u);
     }
   }
+}
+
+// The flows kept of the paths traced (PathFlows). A path traced again under
+// the same properties takes them and must give, bit for bit, what working
+// them out gives: the points, the counts, the Koval factors and every
+// report line.
+
+// The arrays of paths that CPATH writes, bit for bit.
+void expect_same_trace(const Traced& a, const Traced& b) {
+  EXPECT_EQ(a.NP, b.NP);
+  EXPECT_EQ(a.IERR, b.IERR);
+  EXPECT_EQ(std::memcmp(&a.YK, &b.YK, sizeof a.YK), 0);
+  EXPECT_EQ(std::memcmp(&a.FACT, &b.FACT, sizeof a.FACT), 0);
+  EXPECT_EQ(a.lines, b.lines);
+  for (auto array : {&PATHS::C2F, &PATHS::C3F, &PATHS::S2F, &PATHS::DVF, &PATHS::F2F, &PATHS::F3F,
+                     &PATHS::DTC, &PATHS::C2S, &PATHS::C3S, &PATHS::S2S, &PATHS::DVS, &PATHS::F2S,
+                     &PATHS::F3S, &PATHS::DTS}) {
+    EXPECT_EQ(std::memcmp((a.paths.*array).data(), (b.paths.*array).data(), sizeof(a.paths.*array)), 0)
+        << (a.paths.*array).name();
+  }
+}
+
+TEST(CpathKeptFlows, APathTracedAgainGivesWhatWorkingItsFlowsOutGives) {
+  const RESDAT r = co2test::path_resdat();
+  for (std::int32_t IDIR : {+1, -1}) {
+    SCOPED_TRACE(IDIR);
+    const double C2 = IDIR > 0 ? r.C2INIT : r.C2INJ;
+    const double C3 = IDIR > 0 ? r.C3INIT : r.C3INJ;
+    co2flood::PathFlows kept;
+    const Traced first = trace(kept, IDIR, C2, C3, r, 10);
+    const std::size_t flows = (IDIR > 0 ? kept.fast : kept.slow).size();
+    EXPECT_GT(flows, 100u);  // three flows a step
+    EXPECT_EQ((IDIR > 0 ? kept.slow : kept.fast).size(), 0u);
+    const Traced again = trace(kept, IDIR, C2, C3, r, 10);
+    expect_same_trace(again, first);
+    EXPECT_EQ((IDIR > 0 ? kept.fast : kept.slow).size(), flows);
+  }
+}
+
+// Each change of what the flows depend on, and another start, after a path
+// kept: the path is what it is with no flows kept.
+TEST(CpathKeptFlows, OtherPropertiesOrAnotherStartWorkTheFlowsOutAgain) {
+  const RESDAT r = co2test::path_resdat();
+  struct Change {
+    const char* note;
+    void (*apply)(RESDAT&, PHASE&, double& C3);
+  };
+  const Change changes[] = {
+      {"equilibrium ratio of CO2", [](RESDAT&, PHASE& p, double&) { p.KVAL(3) = 4.0; }},
+      {"oil viscosity", [](RESDAT& r, PHASE&, double&) { r.MU(2) = 3.0; }},
+      {"water exponent", [](RESDAT& r, PHASE&, double&) { r.EXPW = 2.5; }},
+      {"residual oil", [](RESDAT& r, PHASE&, double&) { r.SORW = 0.25; }},
+      {"K-factor from the deck", [](RESDAT& r, PHASE&, double&) { r.YK = 3.0; }},
+      {"CO2 at the start", [](RESDAT&, PHASE&, double& C3) { C3 = 0.01; }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.note);
+    co2flood::PathFlows kept;
+    trace(kept, +1, r.C2INIT, r.C3INIT, r, 10);
+    RESDAT changed = r;
+    PHASE phase = co2test::path_phase();
+    double C3 = r.C3INIT;
+    c.apply(changed, phase, C3);
+    co2flood::PathFlows none;
+    expect_same_trace(trace(kept, +1, r.C2INIT, C3, changed, 10, 0, phase),
+                      trace(none, +1, r.C2INIT, C3, changed, 10, 0, phase));
+  }
+}
+
+// A path whose first flash steps onto a pole (the mixture and ratios of
+// flash_test.cpp): FLASH's line is written on every trace of the path.
+TEST(CpathKeptFlows, AFailedFlashIsWrittenAgainOnEveryTrace) {
+  const RESDAT r = co2test::path_resdat();
+  PHASE phase;
+  phase.KVAL(1) = 0;
+  phase.KVAL(2) = 3;
+  phase.KVAL(3) = 1;
+  co2flood::PathFlows kept;
+  const Traced first = trace(kept, +1, 0.5, 0.4375, r, 10, 0, phase);
+  EXPECT_TRUE(has_line(first.lines, "0***** CONVERGENCE FAILURE IN FLASH   1.000E+00   3.750E-01  -7.500E-01"));
+  expect_same_trace(trace(kept, +1, 0.5, 0.4375, r, 10, 0, phase), first);
+}
+
+// The kept points of one direction follow the path point by point.
+TEST(PathFlowsPath, KeepsPointsInOrderAndDropsThemFromWhereThePathParts) {
+  co2flood::PathFlows::Properties properties{};
+  properties.fill(1.0);
+  co2flood::PathFlows::Path path;
+  path.start(properties);
+  path.keep(0, {0.5, 0.25, 0.4, 0, 0.1, 0.2});
+  path.keep(1, {0.0, 0.25, 0.3, 0, 0.1, 0.2});
+  path.keep(3, {0.7, 0.25, 0.3, 0, 0.1, 0.2});  // not the next flow: not kept
+  EXPECT_EQ(path.size(), 2u);
+  ASSERT_NE(path.find(0, 0.5, 0.25), nullptr);
+  EXPECT_EQ(path.find(0, 0.5, 0.25)->V, 0.4);
+  EXPECT_EQ(path.find(2, 0.5, 0.25), nullptr);  // beyond the points kept
+  path.start(properties);  // the same properties: the points stay
+  EXPECT_EQ(path.size(), 2u);
+  // -0.0 equals 0.0 but is another mixture to FLASH, bit for bit: the path
+  // parts there and the point goes.
+  EXPECT_EQ(path.find(1, -0.0, 0.25), nullptr);
+  EXPECT_EQ(path.size(), 1u);
+  properties[12] = 1.5;
+  path.start(properties);
+  EXPECT_EQ(path.size(), 0u);
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ Traced trace(RESDAT r, std::int32_t IOUT) {
   PHASE phase = co2test::path_phase();
   CNTRL cntrl;
   cntrl.IOUT = IOUT;
-  t.ok = co2flood::trace_combined_path(r, t.IERR, t.out, t.w, t.paths, phase, cntrl,
+  co2flood::PathFlows kept;
+  t.ok = co2flood::trace_combined_path(r, t.IERR, t.out, t.w, t.paths, phase, kept, cntrl,
                                        report.units());
   t.res = r;
   t.lines = report.lines();
@@ -175,7 +176,8 @@ TEST(Disp1dPaths, CombinedPathOfExactlyTwoHundredPointsRuns) {
   LayerDisplacement out;
   PATHS paths;
   co2flood::RATPRF ratprf;
-  co2flood::DISP1D(r, IERR, out, paths, ratprf, phase, CNTRL{}, report.units());
+  co2flood::PathFlows kept;
+  co2flood::DISP1D(r, IERR, out, paths, ratprf, phase, kept, CNTRL{}, report.units());
   EXPECT_EQ(IERR, 0);
   EXPECT_EQ(out.NPTS, 200);
   // The last point is still the injected state.
