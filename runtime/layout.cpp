@@ -5,6 +5,7 @@
 // goes to; descriptors move that column or write at it, and the field writers
 // (layout_field.cpp) make the characters of each item.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -21,11 +22,14 @@ using Node = Layout::Node;
 // them is filled with blanks once something is written past it, and a move
 // past the end with nothing written after it adds nothing. The storage is
 // kept blank past the record, so writing at the column needs no filling.
+// A record lives in the writer itself while it fits there (a line-printer
+// line does), and moves to the heap only when it grows beyond: a layout
+// written costs no allocation.
 class RecordWriter {
  public:
-  // Room for a line-printer line (the carriage control and 132 columns)
-  // from the start.
-  RecordWriter() : text_(133, ' ') {}
+  RecordWriter() { std::memset(short_, ' ', sizeof short_); }
+  RecordWriter(const RecordWriter&) = delete;
+  RecordWriter& operator=(const RecordWriter&) = delete;
   void write(std::string_view chars) { chars.copy(take_columns(chars.size()), chars.size()); }
   // The width columns of a field at the column, for the caller to fill all
   // of them; the column moves past them.
@@ -35,8 +39,8 @@ class RecordWriter {
   // Hands the finished record to sink; the writer starts a new one at
   // column 1 in the same storage.
   void finish(RecordSink& sink) {
-    sink.record(std::string_view(text_.data(), length_));
-    std::fill_n(text_.begin(), length_, ' ');
+    sink.record(std::string_view(text_, length_));
+    std::memset(text_, ' ', length_);
     length_ = 0;
     column_ = 0;
   }
@@ -46,16 +50,26 @@ class RecordWriter {
   // the column moves past them.
   char* take_columns(std::size_t count) {
     const std::size_t end = column_ + count;
-    if (end > text_.size()) text_.resize(std::max(end, 2 * text_.size()), ' ');
-    char* at = text_.data() + column_;
+    if (end > capacity_) grow(end);
+    char* at = text_ + column_;
     column_ = end;
     length_ = std::max(length_, end);
     return at;
   }
+  // Gives the record room for end columns at least, blank past its end.
+  void grow(std::size_t end) {
+    if (text_ == short_) long_.assign(short_, sizeof short_);
+    long_.resize(std::max(end, 2 * capacity_), ' ');
+    text_ = long_.data();
+    capacity_ = long_.size();
+  }
 
-  std::string text_;        // the record in its first length_ characters, blanks after them
-  std::size_t length_ = 0;  // the length of the record
-  std::size_t column_ = 0;  // 0-based offset of the next character
+  char short_[256];           // the record while it fits: a line-printer line (133 columns) and room
+  std::string long_;          // the record once it has grown beyond short_
+  char* text_ = short_;       // the record in its first length_ characters, blanks after them
+  std::size_t capacity_ = sizeof short_;  // the characters at text_
+  std::size_t length_ = 0;    // the length of the record
+  std::size_t column_ = 0;    // 0-based offset of the next character
 };
 
 // Whether nodes[first..] hold a data descriptor anywhere inside them.

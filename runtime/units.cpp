@@ -296,7 +296,7 @@ void Units::write_text(Unit& u, std::string_view text) {
   if (!write_line(u, text)) stop_on_fault();
 }
 
-void Units::put_items(int unit, std::string_view layout, const std::vector<Item>& items) {
+void Units::put_items(int unit, std::string_view layout, std::span<const Item> items) {
   Unit& u = get(unit, "write");
   auto it = layouts_.find(layout);
   if (it == layouts_.end()) it = layouts_.emplace(std::string(layout), Layout(layout)).first;

@@ -29,12 +29,15 @@
 #include <cstddef>      // std::size_t
 #include <cstdint>      // std::int32_t
 #include <cstdio>       // std::FILE
-#include <map>          // std::map
-#include <memory>       // std::unique_ptr
-#include <optional>     // std::optional
-#include <string>       // std::string
-#include <string_view>  // std::string_view
-#include <vector>       // std::vector
+#include <functional>     // std::equal_to, std::hash
+#include <map>            // std::map
+#include <memory>         // std::unique_ptr
+#include <optional>       // std::optional
+#include <span>           // std::span
+#include <string>         // std::string
+#include <string_view>    // std::string_view
+#include <unordered_map>  // std::unordered_map
+#include <vector>         // std::vector
 
 #include "runtime/cards.h"
 #include "runtime/layout.h"
@@ -74,12 +77,15 @@ class Units {
   void rewind(int unit);
   bool is_open(int unit) const;
 
-  // Writes the records that the items give under layout to unit.
+  // Writes the records that the items give under layout to unit. The items
+  // are listed in a list kept for the run, so a call allocates nothing.
   template <class... Args>
   void put(int unit, std::string_view layout, const Args&... items) {
-    put_items(unit, layout, make_items(items...));
+    items_.clear();
+    (add_items(items_, items), ...);
+    put_items(unit, layout, items_);
   }
-  void put_items(int unit, std::string_view layout, const std::vector<Item>& items);
+  void put_items(int unit, std::string_view layout, std::span<const Item> items);
   // Writes one record of text as it stands.
   void write_record(int unit, std::string_view text);
 
@@ -142,7 +148,14 @@ class Units {
 
   std::string program_;
   std::map<int, std::unique_ptr<Unit>> units_;
-  std::map<std::string, Layout, std::less<>> layouts_;  // parsed once per text
+  // Hashes a layout text or a view of one, so that a view finds its layout
+  // without a string made for it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, Layout, TextHash, std::equal_to<>> layouts_;  // parsed once per text
+  std::vector<Item> items_;  // the items of the put being written
   std::optional<int> report_;  // the unit of the report, once named
   std::string fault_;          // the first write fault of the run, "" while there is none
 };

@@ -256,7 +256,19 @@ TEST(LayoutColumns, SkipAndTab) {
       {"('AB',T10)", {}, {"AB"}, "a T past the end with nothing after adds nothing"},
       {"(T3,I2,T1,I1)", make_items(42, 7), {"7 42"}, "fields at tabbed columns"},
       {"(/,/,T40,'1D SUMMARY')", {}, {"", "", blanks(39) + "1D SUMMARY"}, "T40 in a heading"},
+      // A record longer than a line-printer line moves to larger storage.
+      {"('A',T300,'B',T2,'C',/,T5,'D')", {}, {"AC" + blanks(297) + "B", blanks(4) + "D"},
+       "a record of 300 columns, written into after it grew, then a short one"},
   });
+}
+
+TEST(LayoutColumns, ARecordOfMoreThanALinePrinterLine) {
+  rt::Array<double, 60> values;
+  values.fill(1.5);
+  std::string row = " ";
+  for (int i = 0; i < 60; ++i) row += "      1.50";
+  EXPECT_EQ(rt::format_records("(1X,60F10.2,/,'A')", make_items(values)),
+            (std::vector<std::string>{row, "A"}));
 }
 
 TEST(LayoutRecords, SlashEndsTheRecord) {
