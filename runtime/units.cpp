@@ -249,7 +249,10 @@ void Units::note_fault(Unit& u, int error) {
 
 bool Units::write_bytes(Unit& u, const void* data, std::size_t size) {
   if (u.faulted) return false;
-  if (std::fwrite(data, 1, size, u.out) == size && std::ferror(u.out) == 0) return true;
+  // One byte (a line end, a mark) goes by fputc, which costs far less than fwrite.
+  const bool taken = size == 1 ? std::fputc(*static_cast<const unsigned char*>(data), u.out) != EOF
+                               : std::fwrite(data, 1, size, u.out) == size;
+  if (taken && std::ferror(u.out) == 0) return true;
   note_fault(u, errno);
   return false;
 }
