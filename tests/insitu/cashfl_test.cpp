@@ -61,9 +61,10 @@ struct Project {
     e.JINTL(1) = 0.8e6f, e.JINTM(1) = 1e6f, e.JINTH(1) = 1.2e6f;
   }
   insitu_test::ReportUnit report;  // IPRNT
+  float API = 30;                  // deg API
   void run() {
     ctl.IPRNT = report.IPRNT;
-    insitu::CASHFL(30, 1, 1.1f, 1.05f, 1.02f, report.units, ctl, e, m, c, t);
+    insitu::CASHFL(API, 1, 1.1f, 1.05f, 1.02f, report.units, ctl, e, m, c, t);
   }
 };
 
@@ -87,6 +88,12 @@ TEST(CashFlow, AThreeYearProjectWorkedOutIndependently) {
                            y.INTDEP, y.TAXINC, y.FEDTAX, y.ATCF, y.CUMATC};
     for (int k = 0; k < 10; ++k) EXPECT_NEAR(got[k], want[k], 2e-6) << "year " << I << ", item " << k;
     EXPECT_NEAR(c.NETOIL(I), 0.875 * p.m.XOIL(I) / 1000, 1e-3) << I;
+    // Daily rates of the mean volumes (bbl, MCF a year) over 365 days.
+    const double oil[3] = {100000, 200000, 150000};
+    EXPECT_NEAR(c.QOILD(I), oil[I - 1] / 365, 1e-3) << I;
+    EXPECT_NEAR(c.QGASD(I), 10000 / 365.0, 1e-4) << I;
+    EXPECT_NEAR(c.QWATD(I), 50000 / 365.0, 1e-4) << I;
+    EXPECT_NEAR(c.QAIRD(I), 500000 / 365.0, 1e-3) << I;
   }
   // The cumulative rises to the last year; the payout falls between the
   // discounted cumulatives -0.16619 and 0.59388 of years 2 and 3.
@@ -126,6 +133,17 @@ TEST(CashFlow, TheRelatedOilReducesTheWindfallTaxInMillionsOfDollars) {
     return p.c;
   };
   const insitu::ANNCSH without = windfall(0);
+  // An oil of 16 deg API or less pays no windfall tax; one just above does.
+  for (float API : {16.0f, 16.5f}) {
+    Project p;
+    p.API = API;
+    p.e.WPTRAT = 0.5f;
+    p.e.WPTSTA = 1991;
+    p.e.WPTEND = 1993;
+    for (int I = 1; I <= 3; ++I) p.e.OILPRM(I) = 40, p.e.WPTBY(I) = 35;
+    p.run();
+    for (int I = 1; I <= 3; ++I) EXPECT_EQ(p.c.WPTAX(I) > 0, API > 16) << API << ", year " << I;
+  }
   const insitu::ANNCSH with = windfall(10);
   const double oil[3] = {100000, 200000, 150000};
   for (int I = 1; I <= 3; ++I) {
@@ -142,10 +160,58 @@ TEST(CashFlow, TheEconomicLifeEndsAtTheHighestCumulative) {
   p.e.OILPRM(3) = 2;
   p.run();
   EXPECT_LT(p.c.ATCF(3), 0);
+  // A loss owes no state income tax.
+  EXPECT_LT(p.c.NOI(3), 0);
+  EXPECT_EQ(p.c.STTAX(3), 0);
   EXPECT_EQ(p.e.NLIFE, 2);
   EXPECT_NEAR(p.t.TATCF, p.c.ATCF(1) + p.c.ATCF(2), 1e-6);
   EXPECT_NEAR(p.t.DCFMN, p.c.DCATC(2), 1e-6);
   EXPECT_EQ(p.c.PVFAC(3), 0);
+}
+
+TEST(CashFlow, TheEarliestOfEqualHighestCumulativesEndsTheLife) {
+  // Year 3 has nothing at all (no oil, costs or working capital): its
+  // after-tax cash flow is exactly 0 and the cumulative of year 2 holds.
+  Project p;
+  p.e.WCMON = 0;
+  for (Years* a : {&p.e.JOILL, &p.e.JOIL, &p.e.JOILH, &p.e.FIXOPM, &p.e.WOVER, &p.e.JWAT, &p.e.JAIR, &p.e.JKWH,
+                   &p.e.JWDSP, &p.e.JGAS, &p.c.OVHD})
+    (*a)(3) = 0;
+  p.run();
+  ASSERT_EQ(p.c.ATCF(3), 0);
+  ASSERT_GT(p.c.CUMATC(2), 0);
+  EXPECT_EQ(p.e.NLIFE, 2);
+  EXPECT_EQ(p.t.ELIFE, 2);
+}
+
+TEST(CashFlow, PresentValueFactorsAtYearEndAndMidYear) {
+  // RNOM = 1.05 x 1.1 - 1 = 0.155. End of year (IDISC 0, or negative):
+  // exponents I - 1; mid-year (IDISC 1): I - 1.5, the factor of year 1
+  // limited to 1. The constant-dollar cumulatives take the inflation alone.
+  for (std::int32_t IDISC : {0, -1, 1}) {
+    Project p;
+    p.e.IDISC = IDISC;
+    p.run();
+    ASSERT_EQ(p.e.NLIFE, 3) << IDISC;
+    const double shift = IDISC > 0 ? 1.5 : 1;
+    double CCBTC = 0, DCBTC = 0, CCATC = -0.1, DCATC = -0.1;  // year 0
+    for (int I = 1; I <= 3; ++I) {
+      const double fd = std::fmin(1, 1 / std::pow(1.155, I - shift));
+      const double fc = std::fmin(1, 1 / std::pow(1.05, I - shift));
+      EXPECT_NEAR(p.c.PVFAC(I), fd, 1e-6) << IDISC << ", year " << I;
+      const double W = p.c.NOI(I) - p.m.XINTG(I) - p.m.XTANG(I) - p.c.WCAP(I);  // no loan
+      CCBTC += W * fc;
+      DCBTC += W * fd;
+      CCATC += p.c.ATCF(I) * fc;
+      DCATC += p.c.ATCF(I) * fd;
+      EXPECT_NEAR(p.c.CCBTC(I), CCBTC, 1e-5) << IDISC << ", year " << I;
+      EXPECT_NEAR(p.c.DCBTC(I), DCBTC, 1e-5) << IDISC << ", year " << I;
+      EXPECT_NEAR(p.c.CCATC(I), CCATC, 1e-5) << IDISC << ", year " << I;
+      EXPECT_NEAR(p.c.DCATC(I), DCATC, 1e-5) << IDISC << ", year " << I;
+    }
+    EXPECT_NEAR(p.t.DCFMN, DCATC, 1e-5) << IDISC;
+    EXPECT_NEAR(p.t.PVBTC, DCBTC, 1e-5) << IDISC;
+  }
 }
 
 TEST(CashFlow, ALosingProjectHasALifeOfOneYearAndNoPayout) {
@@ -168,6 +234,22 @@ TEST(CashFlow, AProjectThatPaysFromTheStartPaysOutInItsFirstYear) {
   ASSERT_GT(p.c.DCATC(1), 0);
   EXPECT_EQ(p.t.PAYOUT, 0);
   EXPECT_EQ(p.t.ROR, 1000);
+}
+
+TEST(CashFlow, AYearEndingAtExactlyZeroIsTheLastBeforePayout) {
+  // Nothing at all in year 1 and no startup costs or capital: the
+  // discounted cumulative is exactly 0 at the end of year 1, and the payout
+  // is counted from there.
+  Project p;
+  p.e.STRTUP = 0;
+  for (Years* a : {&p.e.JTANL, &p.e.JTANM, &p.e.JTANH, &p.e.JINTL, &p.e.JINTM, &p.e.JINTH}) a->fill(0.0f);
+  for (Years* a : {&p.e.JOILL, &p.e.JOIL, &p.e.JOILH, &p.e.FIXOPM, &p.e.WOVER, &p.e.JWAT, &p.e.JAIR, &p.e.JKWH,
+                   &p.e.JWDSP, &p.e.JGAS, &p.c.OVHD})
+    (*a)(1) = 0;
+  p.run();
+  ASSERT_EQ(p.c.DCATC(1), 0);
+  ASSERT_GT(p.c.DCATC(2), 0);
+  EXPECT_EQ(p.t.PAYOUT, 1);
 }
 
 TEST(CashFlow, TheSpreadOfAFederalTaxAboveTheWholeIncomeIsZero) {
@@ -276,6 +358,11 @@ TEST(Loan, NoLoanOnAThousandDollarsOrLess) {
   MEANYR m;
   insitu::add_loan(0.005f, 1, 10, loan_terms(20, 15, 1, 5), m);
   for (int J = 1; J <= 10; ++J) EXPECT_EQ(m.BORROW(J) + m.REPAY(J) + m.DEBTIN(J) + m.UNAMRT(J), 0) << J;
+  // 1100 $ borrowed is a loan.
+  MEANYR above;
+  insitu::add_loan(0.0055f, 1, 10, loan_terms(20, 15, 1, 5), above);
+  EXPECT_FLOAT_EQ(above.BORROW(1), 0.0011f);
+  EXPECT_GT(above.REPAY(1), 0);
 }
 
 // The depreciation of B = 1 MM$ spent in project year I.

@@ -78,6 +78,7 @@ TEST(InsituRateOfReturn, CasesWorkedOutByHand) {
       {"a loss never made up", {{-10, 5}}, -1, 0.455, true, 0},
       {"a late loss never made up", {{0, -5, .5f, .5f, .5f, .5f}}, -1, 1000, true, 0},
       {"a loss never made up, after inflation", {{-10, 5}, 0, 0.05f}, -1, 0.455, true, 0},
+      {"a step below 1.0 is held there, and no rate is found", {{3, -10, 6}}, -1, 1000, true, 20},
       {"no table at IOUT2 1", {{-10, 6, 6}, 10, 0, 1}, 13.07, 0.993, false, 0},
   };
   for (const Case& c : cases) {
@@ -96,6 +97,12 @@ TEST(InsituRateOfReturn, TheRowsShowTheFactorsAndTheSlope) {
   ASSERT_EQ(r.lines.size(), HEADING.size() + 2);
   EXPECT_EQ(r.lines[HEADING.size()], "       1    1.1000      0.41    1.1288     -14.350");
   EXPECT_EQ(r.lines[HEADING.size() + 1], "       2    1.1288      0.02    1.1307     -13.074");
+  // 3 - 10/X + 6/X^2 with its roots at 0.785 and 2.549: the second step
+  // overshoots below 1.0 and the factor is raised to 1.0, where it stays.
+  const Result held = run({{3, -10, 6}});
+  ASSERT_EQ(held.lines.size(), HEADING.size() + 20);
+  EXPECT_EQ(held.lines[HEADING.size() + 1], "       2    5.1730      1.29    1.0000       0.037");
+  EXPECT_EQ(held.lines[HEADING.size() + 19], "      20    1.0000     -1.00    1.0000      -1.000");
 }
 
 }  // namespace
