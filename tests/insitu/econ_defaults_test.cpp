@@ -231,15 +231,18 @@ TEST(EcodefSecondaryOil, CardGivenScheduleIsLeftAlone) {
   EXPECT_EQ(d.e.SECOIL(3), 0);
   EXPECT_EQ(d.e.SECDCL, 20);  // still in percent: nothing uses it
 
-  Defaults s;  // ISO 0: the decline from the base year
-  s.e.SECBAS = 100;
-  s.e.SECRAT = 10;
-  s.e.SECDCL = 20;
-  s.run();
-  EXPECT_FLOAT_EQ(s.e.SECDCL, 0.2f);
-  EXPECT_NEAR(s.e.SECOIL(1), 10 * 0.894427, 1e-5);  // 0.8 ** 0.5
-  EXPECT_NEAR(s.e.SECOIL(10), 10 * 0.120048, 1e-5);  // 0.8 ** 9.5
-  EXPECT_EQ(s.e.SECOIL(11), 0);
+  for (std::int32_t ISO : {0, 2}) {  // no card: the decline from the base year
+    Defaults s;
+    s.e.ISO = ISO;
+    s.e.SECBAS = 100;
+    s.e.SECRAT = 10;
+    s.e.SECDCL = 20;
+    s.run();
+    EXPECT_FLOAT_EQ(s.e.SECDCL, 0.2f) << ISO;
+    EXPECT_NEAR(s.e.SECOIL(1), 10 * 0.894427, 1e-5) << ISO;   // 0.8 ** 0.5
+    EXPECT_NEAR(s.e.SECOIL(10), 10 * 0.120048, 1e-5) << ISO;  // 0.8 ** 9.5
+    EXPECT_EQ(s.e.SECOIL(11), 0) << ISO;
+  }
 }
 
 TEST(Stcode, InsituLooksCodesUpBeforeNone) {

@@ -1,16 +1,21 @@
 // The schedule steps of insitu's economic input: the yearly volumes of one
 // pattern from the burn tables (the single-precision lookup), the pattern
 // life, the build-up of the project over its patterns and burn zones, the
-// facilities and compressors and the escalation, on small made-up
-// schedules whose results are worked out by hand.
+// facilities and compressors, the escalation and the rows of the volume
+// and capital reports, on small made-up schedules whose results are worked
+// out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "insitu/econ/blocks.h"
 #include "insitu/econ/ecoinp_steps.h"
 #include "insitu/perftb.h"
+#include "tests/insitu/report_lines.h"
 
 namespace {
 
@@ -287,6 +292,23 @@ TEST(BurnZones, ZonesThatWouldStartAfterTheProjectAreLeftOut) {
   EXPECT_EQ(e.JGAS(10), 100);
 }
 
+TEST(BurnZones, AYearWithAHundredthOfAPatternOrLessStartsNone) {
+  // Patterns in years 1 and 2 and 0.01 in year 3: two years of
+  // initiation, so with a pattern life of 1 the second zone starts in
+  // year 3 with the first year's cohort.
+  ECOPAR e = pattern_schedule(10);
+  e.PATINI(1) = 5;
+  e.PATINI(2) = 4;
+  e.PATINI(3) = 0.01f;
+  EcoinpWork w;
+  w.PLIFE = 1;
+  insitu::build_project(e, w);
+  insitu::add_burn_zones(2, 1000, e, w);
+  EXPECT_EQ(e.PATZON(2), 0);
+  EXPECT_EQ(e.PATZON(3), 5);
+  EXPECT_EQ(e.PATZON(4), 4);
+}
+
 TEST(Facilities, CapitalFromThePeaksEntersYearOneWithoutTangibleCards) {
   for (std::int32_t NTANG : {0, 1}) {
     ECOPAR e;
@@ -354,7 +376,10 @@ TEST(Escalation, PricesCostsAndCapitalByYear) {
   e.ESCOP = 0.05f;
   e.ESCTAN = 0.2f;
   e.ESCWPT = 0.02f;
+  e.ESCWO = 0.1f;
+  e.ESCDRV = 0.2f;
   e.OILPRM(1) = 30;
+  e.DRVM(1) = 0.07f;
   e.WTRTY(1) = 0.125f;
   e.WPTBY(1) = 23;
   csh.YEAR(1) = 1985;
@@ -365,6 +390,7 @@ TEST(Escalation, PricesCostsAndCapitalByYear) {
     e.CMPCST(I) = 40;
     e.FIXOPM(I) = 1000;
     csh.OVHD(I) = 0.5f;
+    e.WOVER(I) = 2000;
   }
   insitu::escalate_schedules(e, csh);
   EXPECT_FLOAT_EQ(e.OILPRM(3), 1.21f * 30);
@@ -378,8 +404,91 @@ TEST(Escalation, PricesCostsAndCapitalByYear) {
   EXPECT_FLOAT_EQ(e.JINTM(3), 20);  // no intangible escalation
   EXPECT_FLOAT_EQ(e.FIXOPM(2), 1050);
   EXPECT_FLOAT_EQ(csh.OVHD(3), 0.5f * 1.1025f);
+  // The workover and the driver cost each at their own rate.
+  EXPECT_FLOAT_EQ(e.WOVER(3), 2000 * 1.21f);
+  EXPECT_FLOAT_EQ(e.DRVM(3), 0.07f * 1.44f);
   EXPECT_EQ(csh.YEAR(3), 1987);
   EXPECT_EQ(csh.YEAR(4), 0);  // past NLIFE
+}
+
+// The report lines that follow the first line starting with text.
+std::vector<std::string> lines_after(const std::vector<std::string>& lines, const std::string& text, int n) {
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    if (lines[k].rfind(text, 0) == 0) return {lines.begin() + k + 1, lines.begin() + std::min(lines.size(), k + 1 + n)};
+  return {"<no line " + text + ">"};
+}
+
+TEST(VolumeReports, RecoveryOfTheOilInPlaceOfAllBurnZones) {
+  // 100 and 300 MB of project oil from 2 MM STB in place in each zone.
+  const struct {
+    std::int32_t NBZ;
+    float OOIP;
+    const char* recovery[2];
+  } cases[] = {
+      {1, 2, {"   0.0500", "   0.2000"}},
+      {2, 2, {"   0.0250", "   0.1000"}},
+      {3, 2, {"   0.0167", "   0.0667"}},
+      {1, 0, {"   0.0000", "   0.0000"}},  // no oil in place
+  };
+  for (const auto& c : cases) {
+    ECOPAR e;
+    e.NLIFE = 2;
+    e.STDATE = 1985;
+    e.JOIL(1) = 100;
+    e.JOIL(2) = 300;
+    insitu_test::ReportUnit report;
+    insitu::print_volume_reports(c.OOIP, c.NBZ, e, EcoinpWork(), report.units, report.IPRNT);
+    const auto rows = lines_after(report.lines(), "       -----  -------", 2);
+    ASSERT_EQ(rows.size(), 2u) << c.NBZ;
+    for (int I = 0; I < 2; ++I) {
+      EXPECT_EQ(rows[I].substr(0, 12), I == 0 ? "   1   1985." : "   2   1986.") << c.NBZ;
+      EXPECT_EQ(rows[I].substr(rows[I].size() - 9), c.recovery[I]) << c.NBZ << ", year " << I + 1;
+    }
+  }
+}
+
+TEST(CapitalReports, EachWellCostShowsOnlyWithItsWells) {
+  insitu::ECOTOT tot;
+  tot.CDRINJ = 1000;
+  tot.CEQPRD = 2000;
+  tot.CUPSEC = 3000;
+  tot.CCONV = 4000;
+  tot.CUPOPS = 5000;
+  const char* labels[4] = {"   INJECTOR DRILLING  COST .............", "   PRODUCER EQUIPMENT COST .............",
+                           "   COST TO UPGRADE SECONDARY PROD ......", "   COST TO CONVERT PROD TO INJ ........."};
+  for (int k = 0; k < 4; ++k) {
+    ECOPAR e;
+    float* wells[4] = {&e.WPP1, &e.WPP2, &e.WPP3, &e.WPP4};
+    *wells[k] = 2;
+    insitu_test::ReportUnit report;
+    insitu::print_capital_reports(e, insitu::ANNCSH(), tot, EcoinpWork(), report.units, report.IPRNT);
+    const std::vector<std::string> lines = report.lines();
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "1");
+    for (int j = 0; j < 4; ++j) {
+      const std::string cost = j == k ? std::to_string(1000 * (j + 1)) + "." : "0.";
+      EXPECT_EQ(lines[3 + j], labels[j] + std::string(10 - cost.size(), ' ') + cost + "  $/WELL  ") << k;
+    }
+    EXPECT_EQ(lines[7], "   COST TO UPGRADE TO SEC. OPERATIONS ..     5000.  $/WELL  ");
+  }
+}
+
+TEST(CapitalReports, ScheduleCountsThePatternsOfEveryZone) {
+  // Year 1: 2 patterns initiated and 3 recompleted into a further zone.
+  ECOPAR e;
+  e.NLIFE = 1;
+  e.PATINI(1) = 2;
+  e.PATZON(1) = 3;
+  e.PTANM(1) = 1000;
+  e.PINTM(1) = 500;
+  e.JTANM(1) = 20000;
+  insitu::ANNCSH csh;
+  csh.QAIRD(1) = 150;
+  insitu_test::ReportUnit report;
+  insitu::print_capital_reports(e, csh, insitu::ECOTOT(), EcoinpWork(), report.units, report.IPRNT);
+  const std::vector<std::string> lines = report.lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "    1      1000.      500.       5.0     150.0        0.        0.       20.        0.");
 }
 
 }  // namespace
