@@ -93,6 +93,9 @@ TEST(EconomicDeck, EchoShowsTheDefaultsOfTheState) {
   EXPECT_EQ(value_of(r, "BASE PROJECT START DATE ............."), "1985.");
   EXPECT_GT(find_line(r, "   PERCENT OF CAPITAL BORROWED .........         0  PERCENT "), 0);
   EXPECT_EQ(value_of(r, "INJECTORS DRILLED PER PATTERN (WPP1)."), "1.00");
+  EXPECT_EQ(value_of(r, "OIL RATE UNCERTAINTY ................"), "0.0010");
+  EXPECT_EQ(value_of(r, "WINDFALL PHASE OUT DATE ............."), "1991.");
+  EXPECT_EQ(value_of(r, "BASE OIL PRICE FOR WINDFALL TAX ....."), "23.07");
   const std::vector<std::string> prices = {
       "1",
       "",
@@ -112,6 +115,40 @@ TEST(EconomicDeck, EchoShowsTheDefaultsOfTheState) {
   const int at = find_line(r, prices[2]) - 2;
   ASSERT_GE(at, 0);
   for (std::size_t k = 0; k < prices.size(); ++k) EXPECT_EQ(r[at + k], prices[k]) << k;
+}
+
+TEST(EconomicDeck, ControlsOfTheEconomicDataCard) {
+  // Card E2's secondary oil flag, price flag and loan flag: ISO 2 reads no
+  // yearly secondary oil card, a negative KPRICE no price cards, a
+  // negative LOAN the loan card. A card read that should not be leaves
+  // the cards after it out of place and the run ends at the deck's end.
+  const std::string E2 = "10 42 10 1 0 0 0 0 0 0 0\n";
+  DeckRun base(texas_deck());
+  ASSERT_EQ(base.result.exit_code, 0) << base.result.err;
+  const auto project = rows_after(base.report, PROJECT_RULE, 10);
+  const struct {
+    const char* note;
+    std::string card;
+  } cases[] = {
+      {"ISO 2", "10 42 10 1 0 0 0 0 0 2 0\n"},
+      {"KPRICE -1", "10 42 10 1 0 -1 0 0 0 0 0\n"},
+      {"LOAN -1", "10 42 10 1 0 0 0 0 0 0 -1\n30 10 2 6\n"},
+  };
+  for (const auto& c : cases) {
+    DeckRun run(texas_deck({{E2, c.card}}));
+    ASSERT_EQ(run.result.exit_code, 0) << c.note << ": " << run.result.err;
+    const auto& r = run.report;
+    EXPECT_GT(find_line(r, "   OIL PRICE ...........................  $/BBL         23.26      29.07      34.89"), 0)
+        << c.note;
+    if (c.card.find("-1\n30") != std::string::npos) {
+      EXPECT_EQ(value_of(r, "PERCENT OF CAPITAL BORROWED ........."), "30.000");
+      EXPECT_EQ(value_of(r, "INTEREST RATE ON DEBT ..............."), "10.000");
+      EXPECT_EQ(value_of(r, "FIRST YEAR OF PRINCIPAL REPAYMENT ...", 1, 10), "2");
+      EXPECT_EQ(value_of(r, "LAST YEAR OF PRINCIPAL REPAYMENT ....", 1, 10), "6");
+    } else {
+      EXPECT_EQ(rows_after(r, PROJECT_RULE, 10), project) << c.note;
+    }
+  }
 }
 
 TEST(EconomicDeck, ReportsHaveARowForEachYearAndTheWellCosts) {

@@ -229,6 +229,121 @@ TEST(EconomicReport, PresentValueTableOfTheLife) {
   EXPECT_EQ(insitu_test::value_of(r, "  AVERAGE MONETARY DISCOUNT RATE ........."), "10.00");
 }
 
+TEST(EconomicReport, EchoShowsTheCostsAtThePriceLevel) {
+  // A year-1 price of 50 $/bbl: F3 = 1 + 0.2 x (50 - 30) / 30 = 1.1333 on
+  // every cost; the oil price is shown as the gravity makes it (50 x
+  // 0.96915 at 35 deg API). The workover default is 0.25 x 35284 $ to
+  // convert a Texas producer at 5000 ft.
+  ReportRun run;
+  ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+  const auto& r = run.report;
+  const std::vector<std::string> prices = {
+      "   OIL PRICE ...........................  $/BBL         38.77      48.46      58.15",
+      "   FIXED OPERATING COST PER PATTERN ....  $/YR         20400.     22667.     24933.",
+      "   VARIABLE OPERATING COST .............  $/BBL         2.833      3.400      3.967",
+      "   ELECTRIC DRIVER OPERATING COST ......  $/KWHR        0.057      0.079      0.102",
+      "   WELL WORKOVER COST PER PATTERN ......  $/YR                     9997.",
+      "   PROD WATER TREATING COST ............  $/BBL                    0.142",
+      "   PROD WATER DISPOSAL COST ............  $/BBL                    0.113",
+      "   COMPR MAINT AND LABOR COST ..........  $/MCF                    0.034",
+      "   TECHNICIAN AND INSTRUMENT COST ......  $/MCF                    0.045",
+  };
+  const int at = find_line(r, prices[0]);
+  ASSERT_GT(at, 0);
+  for (std::size_t k = 1; k < prices.size(); ++k) EXPECT_EQ(r[at + k], prices[k]) << k;
+}
+
+TEST(EconomicReport, ResultsAddUpFromTheirTerms) {
+  ReportRun run;
+  ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+  const auto& r = run.report;
+  const struct {
+    const char* sum;
+    std::vector<const char*> terms;
+  } sums[] = {
+      {"TOTAL OPERATING COST ...................",
+       {"TOTAL FIXED OPERATING COST .............", "TOTAL VARIABLE OPERATING COST ..........",
+        "TOTAL SEVERANCE TAX ....................", "TOTAL ELECTRIC DRIVER OP COST ..........",
+        "TOTAL COMPR MAINT AND LABOR COST .......", "TOTAL TECHNICIAN AND INSTR COST ........",
+        "TOTAL WELL WORKOVER COST ...............", "TOTAL PROD WATER TREATING COST .........",
+        "TOTAL PROD WATER DISPOSAL COST .........", "TOTAL OVERHEAD ........................."}},
+      {"TOTAL CAPITAL INVESTMENT ...............",
+       {"TOTAL WORKING CAPITAL ..................", "TOTAL TANGIBLE CAPITAL .................",
+        "TOTAL INTANGIBLE CAPITAL ..............."}},
+      {"TOTAL PROJECT EXPENSE ..................",
+       {"TOTAL DEBT INTEREST EXPENSE ............", "TOTAL OPERATING COST ...................",
+        "TOTAL CAPITAL INVESTMENT ..............."}},
+      {"TOTAL OPERATING COST (PV) ..............",
+       {"TOTAL FIXED OPERATING COST (PV) ........", "TOTAL VARIABLE OPERATING COST (PV) .....",
+        "TOTAL SEVERANCE TAX (PV) ...............", "TOTAL ELECTRIC DRIVER OP COST (PV) .....",
+        "TOTAL COMPR MAINT AND LABOR COST (PV) ..", "TOTAL TECHNICIAN AND INSTR COST (PV) ...",
+        "TOTAL WELL WORKOVER COST (PV) ..........", "TOTAL PROD WATER TREATING COST (PV) ....",
+        "TOTAL PROD WATER DISPOSAL COST (PV) ....", "TOTAL OVERHEAD (PV) ...................."}},
+      {"TOTAL CAPITAL INVESTMENT (PV) ..........",
+       {"TOTAL WORKING CAPITAL (PV) .............", "TOTAL TANGIBLE CAPITAL INVESTED (PV) ...",
+        "TOTAL INTANGIBLE CAPITAL (PV) .........."}},
+      {"TOTAL PROJECT EXPENSE (PV) .............",
+       {"TOTAL INTEREST EXPENSE (PV) ............", "TOTAL OPERATING COST (PV) ..............",
+        "TOTAL CAPITAL INVESTMENT (PV) .........."}},
+  };
+  for (const auto& s : sums) {
+    double total = 0;
+    for (const char* term : s.terms) total += result_of(r, term);
+    EXPECT_NEAR(result_of(r, s.sum), total, 0.0005 * (s.terms.size() + 1)) << s.sum;
+    EXPECT_GT(total, 0) << s.sum;
+  }
+  // The ratios of the mean DCF (MM$) and the expense to the capital, the
+  // expense and the discounted net oil (MBBL, printed to the barrel).
+  const double dcf = result_of(r, DCF);
+  const double capital = result_of(r, "TOTAL CAPITAL INVESTMENT (PV) ..........");
+  const double expense = result_of(r, "TOTAL PROJECT EXPENSE (PV) .............");
+  const double oil = result_of(r, "PRESENT VALUE OF NET OIL SOLD ..........");
+  ASSERT_GT(oil, 100);
+  const double oil_error = 0.5 / oil;  // relative
+  EXPECT_NEAR(result_of(r, "DISCOUNTED COST PER DISC NET OIL ......."), expense / oil * 1000,
+              0.0005 + expense / oil * 1000 * (oil_error + 0.0005 / expense));
+  EXPECT_NEAR(result_of(r, "MEAN DCF PROFIT PER DISC NET OIL ......."), dcf / oil * 1000,
+              0.0005 + std::abs(dcf) / oil * 1000 * (oil_error + 0.0005 / std::abs(dcf)));
+  EXPECT_NEAR(result_of(r, "MEAN DCF PROFIT TO INVESTMENT RATIO ...."), dcf / capital,
+              0.0005 + std::abs(dcf / capital) * (0.0005 / std::abs(dcf) + 0.0005 / capital));
+  EXPECT_NEAR(result_of(r, "MEAN DCF PROFIT TO EXPENSE RATIO ......."), dcf / expense,
+              0.0005 + std::abs(dcf / expense) * (0.0005 / std::abs(dcf) + 0.0005 / expense));
+}
+
+TEST(EconomicReport, BlocksShowTheWasteGasInMillionsOfCubicFeetAndTheirSeparators) {
+  ReportRun run;
+  ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+  const auto& r = run.report;
+  // The project's waste gas of the volume report (MMCF, before the
+  // economics turned it into MCF) is the yearly blocks' row.
+  std::string rule = "  ----";
+  for (int k = 0; k < 10; ++k) rule += "  --------";
+  const int at = find_line(r, rule);
+  ASSERT_GT(at, 0);
+  const auto blocks = year_rows(r);
+  const auto& gas = blocks.at("WASTE GAS PRODUCTION, MMSCF ............");
+  ASSERT_EQ(gas.size(), 15u);
+  for (int k = 0; k < 15; ++k) {
+    const std::vector<double> row = numbers_of(r[at + 1 + k]);
+    ASSERT_EQ(row.size(), 11u) << k + 1;
+    EXPECT_NEAR(gas[k], row[3], 0.5 + 0.05) << k + 1;
+  }
+  EXPECT_GT(gas[2], 100);
+  // Six dashes under each year after the year endings, the air injection
+  // rate, the net sales and the cumulative before taxes.
+  const int first = find_line(r, "0UNDISCOUNTED MEAN VALUES");
+  const int second = find_line(r, "0UNDISCOUNTED MEAN VALUES", first + 1);
+  std::string dashes = std::string(42, ' ');
+  for (int k = 0; k < 10; ++k) dashes += "  ------";
+  std::vector<std::string> before;  // the label of the row above each separator
+  for (int k = first; k < second; ++k)
+    if (r[k] == dashes) before.push_back(r[k - 1].substr(2, 40));
+  const std::vector<std::string> expected = {
+      "YEAR ENDING ............................", "AIR INJECTION RATE, MSCF/D .............",
+      "ANNUAL NET SALES, MM$ ..................", "CUM CASH FLOW BEFORE TAXES, MM$ ........"};
+  EXPECT_EQ(before, expected);
+}
+
 TEST(EconomicReport, WithoutALoanTheBlocksLeaveOutTheDebtRows) {
   ReportRun run(Edits{{"15 42 10 2 1 1 1 1 0 0 1\n20 15 2 6\n", "15 42 10 2 1 1 1 1 0 0 0\n"}});
   ASSERT_EQ(run.result.exit_code, 0) << run.result.err;

@@ -74,6 +74,42 @@ TEST(PlotDriver, TheCumulativeStartsAgainAfterAYearWithoutProduction) {
   EXPECT_EQ(heights, (std::vector<int>{10, 20, 10, 20}));
 }
 
+// Frame k (0..3) of page with its y labels and x labels, without its titles.
+std::vector<std::string> frame_of(const std::vector<std::string>& page, int k) {
+  std::vector<std::string> rows;
+  for (int row = FRAME_Y[k]; row <= FRAME_Y[k] + 35; ++row) rows.push_back(page[row].substr(FRAME_X[k] - 9, 64));
+  return rows;
+}
+
+TEST(PlotDriver, ProjectSeriesInBarrelsPlotInThousandsAsThePatternSeries) {
+  // The project volumes are 1000 times the pattern's (bbl and MCF against
+  // MBBL and MMSCF), so each project frame is drawn as the pattern frame
+  // above it. The water injected differs from the water produced; in year 8
+  // the pattern oil is 0.05 MBBL, just enough for a water-oil ratio.
+  ECOPAR e;
+  e.NLIFE = 8;
+  for (int I = 1; I <= 8; ++I) {
+    e.POIL(I) = I < 8 ? 2.0f + I : 0.05f;
+    e.PWAT(I) = 1 + 0.5f * I;
+    e.PAIR(I) = 50.0f + 5 * I;
+    e.PWINJ(I) = 0.5f + I;
+    e.JOIL(I) = 1000 * e.POIL(I);
+    e.JWAT(I) = 1000 * e.PWAT(I);
+    e.JAIR(I) = 1000 * e.PAIR(I);
+    e.JWINJ(I) = 1000 * e.PWINJ(I);
+  }
+  const auto pages = draw(e);
+  ASSERT_EQ(pages.size(), 3u);
+  for (int page : {0, 2}) {
+    EXPECT_EQ(frame_of(pages[page], 0), frame_of(pages[page], 2)) << "page " << page + 1;
+    EXPECT_EQ(frame_of(pages[page], 1), frame_of(pages[page], 3)) << "page " << page + 1;
+  }
+  EXPECT_EQ(frame_of(pages[1], 2), frame_of(pages[1], 3));
+  EXPECT_EQ(count_in_frame(pages[1], 2, '*'), 8);
+  // The water injected is not the water produced.
+  EXPECT_NE(frame_of(pages[2], 1), frame_of(pages[0], 1));
+}
+
 TEST(PlotDriver, PlotsTheLifeButNotMoreThanFiftyYears) {
   ECOPAR e;
   for (int I = 1; I <= 50; ++I) e.JAIR(I) = 1000;
