@@ -26,9 +26,9 @@
 //   reader of the report alone sees why it ends.
 #pragma once
 
-#include <cstddef>      // std::size_t
-#include <cstdint>      // std::int32_t
-#include <cstdio>       // std::FILE
+#include <cstddef>        // std::size_t
+#include <cstdint>        // std::int32_t
+#include <cstdio>         // std::FILE
 #include <functional>     // std::equal_to, std::hash
 #include <map>            // std::map
 #include <memory>         // std::unique_ptr
@@ -78,7 +78,8 @@ class Units {
   bool is_open(int unit) const;
 
   // Writes the records that the items give under layout to unit. The items
-  // are listed in a list kept for the run, so a call allocates nothing.
+  // go into a list that Units keeps, so that a call allocates nothing once
+  // the list has room for them.
   template <class... Args>
   void put(int unit, std::string_view layout, const Args&... items) {
     items_.clear();
