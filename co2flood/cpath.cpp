@@ -72,9 +72,9 @@ class Tracer {
   // FLASH of (c2, c3), then FFCOMP into (f2, f3); returns its flag. The
   // split and the flows come from the path kept when it holds them.
   std::int32_t flows_at(double c2, double c3, double& f2, double& f3);
-  // The flows of (c2, c3) worked out: FLASH, then FFCOMP; the split is left
-  // in PHASE, and failed is set when FLASH's iteration failed.
-  PathFlows::Point work_out_flows(double c2, double c3, bool& failed);
+  // Works out the flows of point (its mixture set): FLASH, then FFCOMP; the
+  // split is left in PHASE. False when FLASH's iteration failed.
+  bool work_out_flows(PathFlows::Point& point);
   // Step 6: the point is counted and printed; false when it is a 201st point.
   bool store_point();
   void end_path();   // the point left the square or is not mobile
@@ -103,31 +103,26 @@ class Tracer {
   double RINC_ = 0;    // eigenvector ratio dC2/dC3 of the last step
 };
 
-PathFlows::Point Tracer::work_out_flows(double c2, double c3, bool& failed) {
-  PathFlows::Point point;
-  point.C2 = c2;
-  point.C3 = c3;
-  const FlashEnd flash = split_mixture(c2, c3, phase_);
+bool Tracer::work_out_flows(PathFlows::Point& point) {
+  const FlashEnd flash = split_mixture(point.C2, point.C3, phase_);
   point.V = flash.V;
-  failed = flash.failed;
-  if (failed) write_flash_failure(flash, cntrl_, units_);
+  if (flash.failed) write_flash_failure(flash, cntrl_, units_);
   double SN1 = 0;  // normalised aqueous saturation
   double SN2 = 0;  // normalised oleic saturation
   FFCOMP(point.IFLAG, SN1, SN2, res_.KRWMAX, res_.KROMAX, res_.EXPW, res_.EXPO, res_.SWC, res_.SORW,
          res_.MU, MU_QUARTER_, YK_, point.FC2, point.FC3, phase_);
-  return point;
+  return !flash.failed;
 }
 
 std::int32_t Tracer::flows_at(double c2, double c3, double& f2, double& f3) {
   const std::size_t call = flows_++;
-  PathFlows::Point worked_out;
+  PathFlows::Point worked_out{c2, c3};
   const PathFlows::Point* point = kept_.find(call, c2, c3);
   if (point != nullptr) {
     set_split(c2, c3, point->V, phase_);
   } else {
-    bool failed = false;  // FLASH wrote its line: the point is not kept
-    worked_out = work_out_flows(c2, c3, failed);
-    if (!failed) kept_.keep(call, worked_out);
+    // A point whose flash wrote its line is not kept, so the line comes again.
+    if (work_out_flows(worked_out)) kept_.keep(call, worked_out);
     point = &worked_out;
   }
   // FFCOMP leaves the flows as they were when the mixture is not mobile.
