@@ -5,8 +5,8 @@
 // the larger (fast) or smaller (slow) eigenvalue as the point's velocity and
 // steps along its eigenvector by a fixed concentration increment. The
 // callers (the intersection, the shocks, the slug corrections) rely on this
-// exact rule and on its 200-point limit. The flows of a point come from the
-// path kept in PathFlows where it asked for the same point.
+// exact rule and on its 200-point limit. The flows of a step come from the
+// path kept in PathFlows where it took the same step.
 #include "co2flood/cpath.h"
 
 #include <bit>
@@ -69,12 +69,16 @@ class Tracer {
   void run(double C2START, double C3START, double DELC);
 
  private:
-  // FLASH of (c2, c3), then FFCOMP into (f2, f3); returns its flag. The
-  // split and the flows come from the path kept when it holds them.
-  std::int32_t flows_at(double c2, double c3, double& f2, double& f3);
-  // Works out the flows of point (its mixture set): FLASH, then FFCOMP; the
-  // split is left in PHASE. False when FLASH's iteration failed.
-  bool work_out_flows(PathFlows::Point& point);
+  // The flows of the step from (C2_, C3_) with the neighbours EPSD away:
+  // those kept when the path kept took the same step, otherwise worked out
+  // (FLASH, then FFCOMP, at each mixture in turn) and kept. Either way the
+  // split of the last mixture flashed is left in PHASE. Lasts until the next
+  // step.
+  const PathFlows::Step& flows_of_step(double EPSD);
+  // Works out the flows of the mixture (c2, c3) into flow: FLASH, then
+  // FFCOMP; the split is left in PHASE. False when FLASH's iteration failed
+  // (its line is written).
+  bool work_out_flow(double c2, double c3, PathFlows::Flow& flow);
   // Step 6: the point is counted and printed; false when it is a 201st point.
   bool store_point();
   void end_path();   // the point left the square or is not mobile
@@ -94,7 +98,7 @@ class Tracer {
   const CNTRL& cntrl_;
   rt::Units& units_;
 
-  std::size_t flows_ = 0;  // flows asked for so far
+  std::size_t steps_ = 0;  // steps whose flows were asked for so far
   std::int32_t I_ = 1;  // step number
   double C2_ = 0, C3_ = 0;
   double LAMBDA_ = 0;  // velocity of the last point that got one
@@ -103,34 +107,48 @@ class Tracer {
   double RINC_ = 0;    // eigenvector ratio dC2/dC3 of the last step
 };
 
-bool Tracer::work_out_flows(PathFlows::Point& point) {
-  const FlashEnd flash = split_mixture(point.C2, point.C3, phase_);
-  point.V = flash.V;
+// Takes the flows of flow into (f2, f3) as FFCOMP gives them: only when its
+// flag is 0, the flows staying as they were otherwise; returns the flag.
+std::int32_t take_flows(const PathFlows::Flow& flow, double& f2, double& f3) {
+  if (flow.IFLAG == 0) {
+    f2 = flow.FC2;
+    f3 = flow.FC3;
+  }
+  return flow.IFLAG;
+}
+
+bool Tracer::work_out_flow(double c2, double c3, PathFlows::Flow& flow) {
+  const FlashEnd flash = split_mixture(c2, c3, phase_);
+  flow.V = flash.V;
   if (flash.failed) write_flash_failure(flash, cntrl_, units_);
   double SN1 = 0;  // normalised aqueous saturation
   double SN2 = 0;  // normalised oleic saturation
-  FFCOMP(point.IFLAG, SN1, SN2, res_.KRWMAX, res_.KROMAX, res_.EXPW, res_.EXPO, res_.SWC, res_.SORW,
-         res_.MU, MU_QUARTER_, YK_, point.FC2, point.FC3, phase_);
+  FFCOMP(flow.IFLAG, SN1, SN2, res_.KRWMAX, res_.KROMAX, res_.EXPW, res_.EXPO, res_.SWC, res_.SORW,
+         res_.MU, MU_QUARTER_, YK_, flow.FC2, flow.FC3, phase_);
   return !flash.failed;
 }
 
-std::int32_t Tracer::flows_at(double c2, double c3, double& f2, double& f3) {
-  const std::size_t call = flows_++;
-  PathFlows::Point worked_out{c2, c3};
-  const PathFlows::Point* point = kept_.find(call, c2, c3);
-  if (point != nullptr) {
-    set_split(c2, c3, point->V, phase_);
-  } else {
-    // A point whose flash wrote its line is not kept, so the line comes again.
-    if (work_out_flows(worked_out)) kept_.keep(call, worked_out);
-    point = &worked_out;
+const PathFlows::Step& Tracer::flows_of_step(double EPSD) {
+  const std::size_t number = steps_++;
+  bool found = false;  // the flows are those kept
+  PathFlows::Step& step = kept_.find(number, C2_, C3_, found);
+  if (found) {
+    // The split of the last mixture flashed: the neighbour in C3, or the
+    // point itself when it is not mobile.
+    if (step.flows[0].IFLAG == 0) {
+      set_split(C2_, C3_ + EPSD, step.flows[2].V, phase_);
+    } else {
+      set_split(C2_, C3_, step.flows[0].V, phase_);
+    }
+    return step;
   }
-  // FFCOMP leaves the flows as they were when the mixture is not mobile.
-  if (point->IFLAG == 0) {
-    f2 = point->FC2;
-    f3 = point->FC3;
+  bool failed = !work_out_flow(C2_, C3_, step.flows[0]);  // a flash failed and wrote its line
+  if (step.flows[0].IFLAG == 0) {
+    if (!work_out_flow(C2_ + EPSD, C3_, step.flows[1])) failed = true;
+    if (!work_out_flow(C2_, C3_ + EPSD, step.flows[2])) failed = true;
   }
-  return point->IFLAG;
+  // A step whose flash wrote its line is not kept, so the line comes again.
+  return failed ? kept_.drop(number) : step;
 }
 
 bool Tracer::store_point() {
@@ -213,12 +231,13 @@ void Tracer::run(double C2START, double C3START, double DELC) {
       end_path();
       return;
     }
-    if (flows_at(C2_, C3_, F2_, F3_) != 0) {
+    const PathFlows::Step& step = flows_of_step(EPSD);
+    if (take_flows(step.flows[0], F2_, F3_) != 0) {
       end_path();
       return;
     }
-    flows_at(C2_ + EPSD, C3_, F2A, F3A);
-    const std::int32_t IFLAG = flows_at(C2_, C3_ + EPSD, F2B, F3B);
+    take_flows(step.flows[1], F2A, F3A);
+    const std::int32_t IFLAG = take_flows(step.flows[2], F2B, F3B);
     const double A11 = (F2A - F2_) / EPSD;
     const double A12 = (F2B - F2_) / EPSD;
     const double A21 = (F3A - F3_) / EPSD;
@@ -263,24 +282,38 @@ void Tracer::run(double C2START, double C3START, double DELC) {
 
 }  // namespace
 
-void PathFlows::Path::start(const Properties& properties) {
+void PathFlows::Path::start(const Properties& properties, bool keeping) {
+  keeping_ = keeping;
   if (std::memcmp(properties.data(), properties_.data(), sizeof properties_) == 0) return;
   properties_ = properties;
-  points_.clear();
+  steps_.clear();
 }
 
-const PathFlows::Point* PathFlows::Path::find(std::size_t call, double C2, double C3) {
-  if (call >= points_.size()) return nullptr;
-  const Point& point = points_[call];
-  if (same_bits(point.C2, C2) && same_bits(point.C3, C3)) return &point;
-  points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(call), points_.end());
-  return nullptr;
+PathFlows::Step& PathFlows::Path::find(std::size_t number, double C2, double C3, bool& found) {
+  if (number < steps_.size()) {
+    Step& step = steps_[number];
+    found = same_bits(step.C2, C2) && same_bits(step.C3, C3);
+    if (found) return step;
+    if (keeping_) steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(number), steps_.end());
+  }
+  found = false;
+  Step* step = &spare_;
+  if (keeping_ && number == steps_.size() && number < kMaxSteps) {
+    if (steps_.capacity() == 0) steps_.reserve(kMaxSteps);
+    step = &steps_.emplace_back();
+  }
+  step->C2 = C2;
+  step->C3 = C3;
+  return *step;
 }
 
-void PathFlows::Path::keep(std::size_t call, const Point& point) {
-  if (call != points_.size() || call >= kMaxPoints) return;
-  points_.reserve(kMaxPoints);
-  points_.push_back(point);
+PathFlows::Step& PathFlows::Path::drop(std::size_t number) {
+  // Only a path that keeps has its step worked out at the end of those kept.
+  if (keeping_ && number + 1 == steps_.size()) {
+    spare_ = steps_.back();
+    steps_.pop_back();
+  }
+  return spare_;
 }
 
 void CPATH(std::int32_t IDIR, std::int32_t IRES, std::int32_t NPRINT, std::int32_t& NP,
@@ -309,7 +342,7 @@ void CPATH(std::int32_t IDIR, std::int32_t IRES, std::int32_t NPRINT, std::int32
   }
 
   PathFlows::Path& path = IDIR > 0 ? kept.fast : kept.slow;
-  path.start(flow_properties(res, phase, YK));
+  path.start(flow_properties(res, phase, YK), kept.keeping);
   Tracer tracer(IDIR, NPRINT, NP, res, YK, IERR, paths, phase, path, cntrl, units);
   tracer.run(C2START, C3START, DELC);
 }

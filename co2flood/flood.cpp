@@ -129,6 +129,10 @@ void restore_case_values(Flood& f) {
   r.YK = d.YK0;
 }
 
+// The Dykstra-Parsons coefficient of layer L: the case's, or the layer's
+// own when the case gives none.
+double layer_vdp(const DriverState& d, std::int32_t L) { return d.VDP0 > 0 ? d.VDP0 : d.VDPLY(L); }
+
 // The values of layer L out of the case's: thickness, permeability, rate,
 // slug and maximum HCPV scaled by the layer's multipliers.
 void set_layer_values(Flood& f, std::int32_t layers) {
@@ -136,7 +140,7 @@ void set_layer_values(Flood& f, std::int32_t layers) {
   const DriverState& d = f.driver;
   const std::int32_t L = d.L;
   f.laynum.LAYNUM = L;
-  r.VDP = d.VDP0 > 0 ? d.VDP0 : d.VDPLY(L);
+  r.VDP = layer_vdp(d, L);
   r.QINJ = d.RATEM(L) * d.QINJ0;
   r.PERM = d.PERML(L);
   r.HCPVMX = d.PVM(L) * d.HCPVM0;
@@ -170,6 +174,12 @@ bool run_layers(Flood& f, PatternValues& pattern) {
   for (d.L = 1; d.L <= layers; ++d.L) {
     set_layer_values(f, layers);
     if (layers >= 2) LAYDAT(f.resdat, f.rescon, f.phase, f.laynum, f.cntrl, f.units);
+    // The next layer traces this layer's paths again when it has the same
+    // heterogeneity (the K-factor comes from it), so they are kept for it;
+    // the last layer, or the only one of a one-dimensional case, has none
+    // after it. Keeping only saves work: a path takes only its own steps.
+    f.path_flows.keeping =
+        f.resdat.IRES >= 2 && d.L < layers && layer_vdp(d, d.L + 1) == f.resdat.VDP;
     DISP1D(f.resdat, d.IERR, d.layer, f.paths, f.ratprf, f.phase, f.path_flows, f.cntrl, f.units);
     d.NPROF = d.layer.NPTS;
     // Paths that cannot be combined abandon the case, without totals or economics.

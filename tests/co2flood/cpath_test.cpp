@@ -427,12 +427,12 @@ TEST(CpathKeptFlows, APathTracedAgainGivesWhatWorkingItsFlowsOutGives) {
     const double C3 = IDIR > 0 ? r.C3INIT : r.C3INJ;
     co2flood::PathFlows kept;
     const Traced first = trace(kept, IDIR, C2, C3, r, 10);
-    const std::size_t flows = (IDIR > 0 ? kept.fast : kept.slow).size();
-    EXPECT_GT(flows, 100u);  // three flows a step
+    const std::size_t steps = (IDIR > 0 ? kept.fast : kept.slow).size();
+    EXPECT_GT(steps, 100u);  // every step of the path
     EXPECT_EQ((IDIR > 0 ? kept.slow : kept.fast).size(), 0u);
     const Traced again = trace(kept, IDIR, C2, C3, r, 10);
     expect_same_trace(again, first);
-    EXPECT_EQ((IDIR > 0 ? kept.fast : kept.slow).size(), flows);
+    EXPECT_EQ((IDIR > 0 ? kept.fast : kept.slow).size(), steps);
   }
 }
 
@@ -466,6 +466,23 @@ TEST(CpathKeptFlows, OtherPropertiesOrAnotherStartWorkTheFlowsOutAgain) {
   }
 }
 
+// A path that does not keep after one kept takes its steps and is what it is
+// with no flows kept; the steps kept stay for the next path.
+TEST(CpathKeptFlows, APathThatDoesNotKeepTakesTheStepsKept) {
+  const RESDAT r = co2test::path_resdat();
+  co2flood::PathFlows kept;
+  const Traced first = trace(kept, +1, r.C2INIT, r.C3INIT, r, 10);
+  const std::size_t steps = kept.fast.size();
+  kept.keeping = false;
+  expect_same_trace(trace(kept, +1, r.C2INIT, r.C3INIT, r, 10), first);
+  double C3 = 0.01;  // another start: no step kept is taken, none is changed
+  co2flood::PathFlows none;
+  expect_same_trace(trace(kept, +1, r.C2INIT, C3, r, 10), trace(none, +1, r.C2INIT, C3, r, 10));
+  EXPECT_EQ(kept.fast.size(), steps);
+  kept.keeping = true;
+  expect_same_trace(trace(kept, +1, r.C2INIT, r.C3INIT, r, 10), first);
+}
+
 // A path whose first flash steps onto a pole (the mixture and ratios of
 // flash_test.cpp): FLASH's line is written on every trace of the path.
 TEST(CpathKeptFlows, AFailedFlashIsWrittenAgainOnEveryTrace) {
@@ -480,28 +497,66 @@ TEST(CpathKeptFlows, AFailedFlashIsWrittenAgainOnEveryTrace) {
   expect_same_trace(trace(kept, +1, 0.5, 0.4375, r, 10, 0, phase), first);
 }
 
-// The kept points of one direction follow the path point by point.
-TEST(PathFlowsPath, KeepsPointsInOrderAndDropsThemFromWhereThePathParts) {
+// The kept steps of one direction follow the path step by step.
+TEST(PathFlowsPath, KeepsStepsInOrderAndDropsThemFromWhereThePathParts) {
   co2flood::PathFlows::Properties properties{};
   properties.fill(1.0);
   co2flood::PathFlows::Path path;
-  path.start(properties);
-  path.keep(0, {0.5, 0.25, 0.4, 0, 0.1, 0.2});
-  path.keep(1, {0.0, 0.25, 0.3, 0, 0.1, 0.2});
-  path.keep(3, {0.7, 0.25, 0.3, 0, 0.1, 0.2});  // not the next flow: not kept
+  path.start(properties, true);
+  bool found = true;
+  // Steps worked out in place are kept in the order taken.
+  path.find(0, 0.5, 0.25, found).flows[0].V = 0.4;
+  EXPECT_FALSE(found);
+  path.find(1, 0.0, 0.25, found).flows[0].V = 0.3;
   EXPECT_EQ(path.size(), 2u);
-  ASSERT_NE(path.find(0, 0.5, 0.25), nullptr);
-  EXPECT_EQ(path.find(0, 0.5, 0.25)->V, 0.4);
-  EXPECT_EQ(path.find(2, 0.5, 0.25), nullptr);  // beyond the points kept
-  path.start(properties);  // the same properties: the points stay
+  EXPECT_EQ(path.find(0, 0.5, 0.25, found).flows[0].V, 0.4);
+  EXPECT_TRUE(found);
+  // A step beyond the next one is not kept.
+  path.find(3, 0.7, 0.25, found);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(path.size(), 2u);
+  path.start(properties, true);  // the same properties: the steps stay
   EXPECT_EQ(path.size(), 2u);
   // -0.0 equals 0.0 but is another mixture to FLASH, bit for bit: the path
-  // parts there and the point goes.
-  EXPECT_EQ(path.find(1, -0.0, 0.25), nullptr);
+  // parts there, and the new step takes the place of the old one.
+  co2flood::PathFlows::Step& step = path.find(1, -0.0, 0.25, found);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(step.flows[0].V, 0);
+  step.flows[0].V = 0.2;
+  EXPECT_EQ(path.size(), 2u);
+  // A step dropped goes, comes back as it was worked out, and nothing after
+  // it is kept.
+  EXPECT_EQ(path.drop(1).flows[0].V, 0.2);
+  EXPECT_EQ(path.size(), 1u);
+  path.find(2, 0.6, 0.25, found);
   EXPECT_EQ(path.size(), 1u);
   properties[12] = 1.5;
-  path.start(properties);
+  path.start(properties, true);
   EXPECT_EQ(path.size(), 0u);
+}
+
+// A path that does not keep takes the steps kept and changes none of them.
+TEST(PathFlowsPath, APathThatDoesNotKeepChangesNoStepKept) {
+  co2flood::PathFlows::Properties properties{};
+  co2flood::PathFlows::Path path;
+  path.start(properties, true);
+  bool found = true;
+  path.find(0, 0.5, 0.25, found).flows[0].V = 0.4;
+  path.find(1, 0.4, 0.25, found).flows[0].V = 0.3;
+  path.start(properties, false);
+  EXPECT_EQ(path.find(0, 0.5, 0.25, found).flows[0].V, 0.4);
+  EXPECT_TRUE(found);
+  // Another point: a spare step, and the steps kept stay.
+  path.find(1, 0.45, 0.25, found).flows[0].V = 0.2;
+  EXPECT_FALSE(found);
+  EXPECT_EQ(path.size(), 2u);
+  // Dropping it gives back the step worked out, not the one kept there.
+  EXPECT_EQ(path.drop(1).flows[0].V, 0.2);
+  EXPECT_EQ(path.size(), 2u);
+  EXPECT_EQ(path.find(1, 0.4, 0.25, found).flows[0].V, 0.3);
+  EXPECT_TRUE(found);
+  path.find(2, 0.3, 0.25, found);
+  EXPECT_EQ(path.size(), 2u);
 }
 
 }  // namespace
