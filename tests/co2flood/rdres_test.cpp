@@ -239,9 +239,11 @@ TEST(Rdres, SecondCallKeepsReadAndComputedValuesForEmptyItems) {
 }
 
 TEST(Rdres, MissingTitleStopsWithEndOfFile) {
+  // Made before the stop, so that this process, not the one that stops,
+  // removes the report's directory.
+  Reader rd;
   EXPECT_EXIT(
       {
-        Reader rd;
         rd.report.units().rewind(rd.cntrl.ICARD);
         RDRES(rd.r, rd.cntrl, rd.c, rd.phase, rd.own, rd.t, rd.report.units());
       },
