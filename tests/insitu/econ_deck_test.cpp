@@ -120,8 +120,8 @@ TEST(EconomicDeck, EchoShowsTheDefaultsOfTheState) {
 TEST(EconomicDeck, ControlsOfTheEconomicDataCard) {
   // Card E2's secondary oil flag, price flag and loan flag: ISO 2 reads no
   // yearly secondary oil card, a negative KPRICE no price cards, a
-  // negative LOAN the loan card. A card read that should not be leaves
-  // the cards after it out of place and the run ends at the deck's end.
+  // negative LOAN the loan card. Reading a card that is not there, or
+  // skipping one that is, puts the cards after it out of place.
   const std::string E2 = "10 42 10 1 0 0 0 0 0 0 0\n";
   DeckRun base(texas_deck());
   ASSERT_EQ(base.result.exit_code, 0) << base.result.err;
@@ -129,10 +129,11 @@ TEST(EconomicDeck, ControlsOfTheEconomicDataCard) {
   const struct {
     const char* note;
     std::string card;
+    bool loan;  // the echo shows the loan card
   } cases[] = {
-      {"ISO 2", "10 42 10 1 0 0 0 0 0 2 0\n"},
-      {"KPRICE -1", "10 42 10 1 0 -1 0 0 0 0 0\n"},
-      {"LOAN -1", "10 42 10 1 0 0 0 0 0 0 -1\n30 10 2 6\n"},
+      {"ISO 2", "10 42 10 1 0 0 0 0 0 2 0\n", false},
+      {"KPRICE -1", "10 42 10 1 0 -1 0 0 0 0 0\n", false},
+      {"LOAN -1", "10 42 10 1 0 0 0 0 0 0 -1\n30 10 2 6\n", true},
   };
   for (const auto& c : cases) {
     DeckRun run(texas_deck({{E2, c.card}}));
@@ -140,7 +141,7 @@ TEST(EconomicDeck, ControlsOfTheEconomicDataCard) {
     const auto& r = run.report;
     EXPECT_GT(find_line(r, "   OIL PRICE ...........................  $/BBL         23.26      29.07      34.89"), 0)
         << c.note;
-    if (c.card.find("-1\n30") != std::string::npos) {
+    if (c.loan) {
       EXPECT_EQ(value_of(r, "PERCENT OF CAPITAL BORROWED ........."), "30.000");
       EXPECT_EQ(value_of(r, "INTEREST RATE ON DEBT ..............."), "10.000");
       EXPECT_EQ(value_of(r, "FIRST YEAR OF PRINCIPAL REPAYMENT ...", 1, 10), "2");
