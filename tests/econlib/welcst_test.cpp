@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -112,6 +113,51 @@ TEST(Welcst, EachStateGroupAndDistrictRule) {
        "WI: D-6, S-2"},
   };
   for (const WellCase& c : cases) expect_costs(well_costs(c.state, c.district, c.depth), c.expect, c.note);
+}
+
+TEST(Welcst, EveryStateTakesTheFormulasOfItsGroup) {
+  // The groups of states by number; each state costs what the first state
+  // of its group costs, at every depth and district (groups 2, 3, 4 and 6
+  // ignore the district). The Gulf group follows its first member, AL, but
+  // for FL and for LA district 2, which the table above covers.
+  const struct {
+    const char* note;
+    std::int32_t states[25];
+  } groups[] = {
+      {"KS, NE, OK", {15, 26, 35}},
+      {"CA, NV, OR, WA, AK, HI", {4, 27, 36, 46, 50, 51}},
+      {"AZ, CO, ID, MT, ND, SD, UT, WY", {2, 5, 11, 25, 33, 40, 43, 49}},
+      {"AL, AR, GA, MS, SC", {1, 3, 10, 23, 39}},
+      {"CT .. WI", {6,  7,  8,  12, 13, 14, 16, 18, 19, 20, 21, 22, 24,
+                    28, 29, 31, 32, 34, 37, 38, 41, 44, 45, 47, 48}},
+  };
+  int states = 0;
+  for (const auto& g : groups) {
+    for (std::int32_t state : g.states) {
+      if (state == 0) break;
+      ++states;
+      for (float depth : {2000.0f, 7000.0f}) {
+        for (std::int32_t district : {1, 2, 10, 100}) {
+          const Costs got = well_costs(state, district, depth);
+          const Costs want = well_costs(g.states[0], district, depth);
+          EXPECT_EQ(got.CDRINJ, want.CDRINJ) << g.note << ": state " << state;
+          EXPECT_EQ(got.CEQPRD, want.CEQPRD) << g.note << ": state " << state;
+          EXPECT_EQ(got.CUPOPS, want.CUPOPS) << g.note << ": state " << state;
+          EXPECT_EQ(got.CFIXOP, want.CFIXOP) << g.note << ": state " << state;
+        }
+      }
+    }
+  }
+  // With NM, TX, FL, LA and PO these are all 52 states.
+  EXPECT_EQ(states, 47);
+  // The groups differ from each other.
+  for (std::size_t a = 0; a < std::size(groups); ++a) {
+    for (std::size_t b = a + 1; b < std::size(groups); ++b) {
+      EXPECT_NE(well_costs(groups[a].states[0], 10, 5000).CDRINJ,
+                well_costs(groups[b].states[0], 10, 5000).CDRINJ)
+          << groups[a].note << " / " << groups[b].note;
+    }
+  }
 }
 
 TEST(Welcst, TexasDistrict10At5000FeetEquipsAProducerFor109114) {
