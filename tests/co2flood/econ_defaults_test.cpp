@@ -182,6 +182,26 @@ TEST(EconDefaults, NoConversionMeansNoUpgradeOfThePattern) {
   EXPECT_NEAR(d.e.PINTM(1), d.s.CDRINJ, 0.1);
 }
 
+TEST(EconDefaults, TheUpgradeToSecondaryOperationsGoesWithAConversion) {
+  // Texas district 10 at 5000 ft: CUPOPS is 33921.0125 $ a pattern, kept
+  // with a producer converted to an injector whatever else the pattern has.
+  const struct {
+    float WPP3, WPP4;
+    double CUPOPS;
+  } cases[] = {{1, 0, 0}, {0, 1, 33921.0125}, {1, 0.5f, 33921.0125}};
+  for (const auto& c : cases) {
+    Defaults d;
+    d.e.WPP3 = c.WPP3;
+    d.e.WPP4 = c.WPP4;
+    d.e.STDATE = 1983;
+    d.run();
+    EXPECT_NEAR(d.s.CUPOPS, c.CUPOPS, 0.01) << c.WPP3 << " " << c.WPP4;
+    // The tangible investment: 28 % of the upgrades and conversions.
+    EXPECT_NEAR(d.e.PTANM(1), 0.28 * (124910 * c.WPP3 + 35284 * c.WPP4 + c.CUPOPS), 0.05)
+        << c.WPP3 << " " << c.WPP4;
+  }
+}
+
 TEST(EconDefaults, WellInvestmentEscalatesToTheProjectStart) {
   const struct {
     float ESCINT, ESCTAN;
