@@ -304,6 +304,73 @@ TEST(EconPlant, VeryLargePlantScalesFromFourHundred) {
   EXPECT_NEAR(b->e.PLTCAP, std::pow(1.25, 0.6) * 260000, 0.5);
 }
 
+TEST(EconPlant, SizeTypeAndOperatingCostsAtTheirThresholds) {
+  // Daily peak rates (total, gas, CO2 produced) on each side of the limits:
+  // two plants above 60 MMSCF/D in all, the type-2 plant below 5 of gas,
+  // the capital scaled from 400 above it, the type-1 operating cost by the
+  // CO2 rate from 40 and the fixed part's rule from 65, the linear piece
+  // below 25, the type-2 operating cost from a total of 75.
+  const double TYPE1_OP = 12.45 / 84.3, TYPE2_OP = 7.7 / 84.3, TYPE2_LOW = 9.63 / 84.3;
+  auto power_law = [](double co2) { return 5.2 * std::pow(co2 / 15.9, 0.11); };
+  auto linear = [](double co2) { return 5.2 * (co2 / 25) * std::pow(1.5723271, 0.11); };
+  const struct {
+    std::int32_t ICO2;
+    float total, gas, co2;  // MMSCF/D before any halving
+    bool two;
+    std::int32_t type;      // plant option after the sizing
+    double capital;         // M$
+    double PLTOPC, PLTFOP;  // MM$/yr
+    const char* note;
+  } cases[] = {
+      {0, 59.9f, 30, 29.9f, false, 0, plant_table(TYPE1, 59.9), power_law(29.9),
+       0.25 * power_law(29.9), "one plant up to 60"},
+      {0, 60.1f, 30.1f, 30, true, 0, plant_table(TYPE1, 30.05), linear(15), 0.25 * linear(15),
+       "two plants above 60, each of half the rates"},
+      {0, 20, 4.9f, 15.1f, false, 2, plant_table(TYPE2, 20), 0.8 * 20 * TYPE2_LOW,
+       0.2 * 20 * TYPE2_LOW, "gas below 5: type 2"},
+      {0, 20, 5, 15, false, 0, plant_table(TYPE1, 20), linear(15), 0.25 * linear(15),
+       "gas of 5: type 1"},
+      {0, 790, 400, 390, true, 0, plant_table(TYPE1, 395), 195 * TYPE1_OP,
+       std::pow(195 / 84.3, 0.6) * 3, "395 after halving: the table"},
+      {0, 810, 410, 400, true, 0, std::pow(405.0 / 400, 0.6) * 260000, 200 * TYPE1_OP,
+       std::pow(200 / 84.3, 0.6) * 3, "405 after halving: scaled from 400"},
+      {0, 50, 10, 40, false, 0, plant_table(TYPE1, 50), 40 * TYPE1_OP, 0.25 * 40 * TYPE1_OP,
+       "CO2 of 40: the rate rule"},
+      {0, 50, 10.1f, 39.9f, false, 0, plant_table(TYPE1, 50), power_law(39.9),
+       0.25 * power_law(39.9), "CO2 below 40: the power law"},
+      {0, 140, 10, 130, true, 0, plant_table(TYPE1, 70), 65 * TYPE1_OP,
+       std::pow(65 / 84.3, 0.6) * 3, "CO2 of 65: the fixed part's own law"},
+      {0, 139.8f, 10, 129.8f, true, 0, plant_table(TYPE1, 69.9), 64.9 * TYPE1_OP,
+       0.25 * 64.9 * TYPE1_OP, "CO2 below 65: a quarter of the operating cost"},
+      {0, 30, 5, 25, false, 0, plant_table(TYPE1, 30), power_law(25), 0.25 * power_law(25),
+       "CO2 of 25: the power law"},
+      {0, 30, 5.1f, 24.9f, false, 0, plant_table(TYPE1, 30), linear(24.9), 0.25 * linear(24.9),
+       "CO2 below 25: linear"},
+      {2, 150, 2, 148, true, 2, plant_table(TYPE2, 75), 75 * TYPE2_OP,
+       std::pow(75 / 84.3, 0.6) * 1.93, "type 2 at a total of 75"},
+      {2, 149.8f, 2, 147.8f, true, 2, plant_table(TYPE2, 74.9), 0.8 * 74.9 * TYPE2_LOW,
+       0.2 * 74.9 * TYPE2_LOW, "type 2 below 75"},
+  };
+  for (const auto& c : cases) {
+    auto b = plant_case(c.ICO2, c.total, c.gas, c.co2);
+    std::int32_t IPIPYR = 1;
+    run_plant(*b, IPIPYR);
+    EXPECT_EQ(b->e.TWOPLT, c.two) << c.note;
+    EXPECT_EQ(b->e.ICO2, c.type) << c.note;
+    EXPECT_NEAR(b->e.PLTCAP, c.capital, 2e-5 * c.capital) << c.note;
+    EXPECT_NEAR(b->w.PLTOPC, c.PLTOPC, 2e-5 * c.PLTOPC) << c.note;
+    EXPECT_NEAR(b->e.PLTFOP, c.PLTFOP, 2e-5 * c.PLTFOP) << c.note;
+    // With a fixed operating cost of the deck the plant adds none of its own.
+    auto given = plant_case(c.ICO2, c.total, c.gas, c.co2);
+    given->aux.IFXFLG = 0;
+    run_plant(*given, IPIPYR);
+    EXPECT_NEAR(given->e.PLTCAP, c.capital, 2e-5 * c.capital) << c.note;
+    EXPECT_EQ(given->w.PLTOPC, 0) << c.note;
+    EXPECT_EQ(given->e.PLTFOP, 0) << c.note;
+    EXPECT_EQ(given->e.TRTM(1), 0) << c.note;
+  }
+}
+
 TEST(EconPlant, PipelineOperatingCostAndCapital) {
   auto b = plant_case(3, 30, 10, 20);
   b->e.NLIFE = 4;
@@ -349,6 +416,87 @@ TEST(EconPlant, CapitalYearsPastTheScheduleAreLeftOutWithAMessage) {
   }
 }
 
+TEST(EconPages, PricesAndCostsShowTheYear1ValuesTimesTheirFactors) {
+  // An oil price of 45 $/bbl: F3 = 1.1 on the operating costs, F5 = 1.3 on
+  // the CO2 price; the prices of oil and gas are shown as they are.
+  auto b = blocks();
+  b->w.F3 = 1.1f;
+  b->w.F5 = 1.3f;
+  b->e.OILPRL(1) = 36;
+  b->e.OILPRM(1) = 45;
+  b->e.OILPRH(1) = 54;
+  b->e.GASPRL(1) = 6;
+  b->e.GASPRM(1) = 7.5f;
+  b->e.GASPRH(1) = 9;
+  b->e.CO2PRL(1) = 1.5f;
+  b->e.CO2PRM(1) = 2;
+  b->e.CO2PRH(1) = 2.5f;
+  b->w.FIXOL1 = 40000;
+  b->e.FIXOP1 = 50000;
+  b->w.FIXOH1 = 60000;
+  b->e.VAROPL(1) = 0.4f;
+  b->e.VAROPM(1) = 0.5f;
+  b->e.VAROPH(1) = 0.6f;
+  b->e.TRTL(1) = 0.1f;
+  b->e.TRTM(1) = 0.2f;
+  b->e.TRTH(1) = 0.3f;
+  b->e.WOVER(1) = 8000;
+  b->e.WTRTY(1) = 0.03f;
+  b->e.ICO2 = 1;
+  co2test::ReportCapture report;
+  co2flood::print_prices_and_costs(b->e, b->w, report.units());
+  const auto lines = report.lines();
+  const std::vector<std::string> values = {
+      "   OIL PRICE ...........................  $/BBL         36.00      45.00      54.00",
+      "   GAS PRICE ...........................  $/MSCF         6.00       7.50       9.00",
+      "   CO2 PRICE ...........................  $/MSCF         1.95       2.60       3.25",
+      "   FIXED OPERATING COST PER PATTERN ....  $/YR         44000.     55000.     66000.",
+      "   VARIABLE OPERATING COST .............  $/BBL OIL     0.440      0.550      0.660",
+      "   CO2 TREATING AND RECYCLE COST .......  $/MSCF        0.110      0.220      0.330",
+      "   WELL WORKOVER COST PER PATTERN ......  $/YR                     8800.",
+      "   PROD WATER TREATING/DISPOSAL COST ...  $/BBL                    0.033",
+      "0 TYPE 1 PLANT WITH CO2 RESALE",
+      "  ----------------------------",
+  };
+  ASSERT_GE(lines.size(), 4 + values.size());
+  for (std::size_t k = 0; k < values.size(); ++k) EXPECT_EQ(lines[4 + k], values[k]) << k;
+}
+
+TEST(EconPages, TheVolumeTableShowsPatternAndProjectYears) {
+  // Two patterns in year 1 and one in year 2, each for one year of life.
+  auto b = blocks();
+  b->e.NLIFE = 2;
+  b->w.PLIFE = 1;
+  const float pattern[2][4] = {{8, 3.5f, 20.2f, 50}, {6.4f, 2, 30, 37.5f}};
+  const float project[2][6] = {{2, 16, 7, 40.5f, 100, 12.5f}, {1, 6.4f, 2, 30, 37.5f, 10}};
+  for (int I = 1; I <= 2; ++I) {
+    b->e.POIL(I) = pattern[I - 1][0];
+    b->e.PGAS(I) = pattern[I - 1][1];
+    b->e.PWAT(I) = pattern[I - 1][2];
+    b->e.PCO2(I) = pattern[I - 1][3];
+    b->e.PATINI(I) = project[I - 1][0];
+    b->e.JOIL(I) = project[I - 1][1];
+    b->e.JGAS(I) = project[I - 1][2];
+    b->e.JWAT(I) = project[I - 1][3];
+    b->e.JCO2(I) = project[I - 1][4];
+    b->e.SECOIL(I) = project[I - 1][5];
+  }
+  b->e.RELOIL(1) = 28.5f;
+  b->e.RELOIL(2) = 3;
+  co2test::ReportCapture report;
+  co2flood::print_volume_table(b->e, b->w, report.units());
+  const auto lines = report.lines();
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[4], "  PATTERN LIFE IS  1 YEARS");
+  // The active patterns: 2, then 2 + 1 less the 2 of year 1.
+  EXPECT_EQ(lines[9],
+            "    1       8.0       3.5      20.2      50.0       2.0       2.0      16.0       7.0"
+            "      40.5     100.0      12.5      28.5");
+  EXPECT_EQ(lines[10],
+            "    2       6.4       2.0      30.0      37.5       1.0       1.0       6.4       2.0"
+            "      30.0      37.5      10.0       3.0");
+}
+
 TEST(EconCo2Purchase, InjectedLessRecycledByPlantOption) {
   const struct {
     std::int32_t ICO2;
@@ -391,12 +539,22 @@ TEST(EconEscalation, PricesCostsVolumesAndWorkover) {
   b->e.WOVER(1) = 1000;
   b->e.WPTBY(1) = 25;
   b->e.ESCWPT = 0.02f;
+  // Each rate its own, so that no array takes another's.
+  b->e.ESCGAS = 0.03f;
+  b->e.ESCCO2 = 0.04f;
+  b->e.ESCTRT = 0.08f;
+  b->e.ESCINT = 0.06f;
+  b->e.GASPRM(1) = 2;
+  b->e.CO2PRM(1) = 1.5f;
+  b->e.TRTM(1) = 0.2f;
+  b->e.WTRTY(1) = 0.03f;
   b->anncf.YEAR(1) = 1986;
   for (int I = 1; I <= 4; ++I) {
     b->e.PATINI(I) = I == 1 ? 2 : I == 2 ? 1 : 0;
     b->e.JOIL(I) = 1.5f;
     b->e.FIXOPM(I) = 100;
     b->e.JTANM(I) = 1000;
+    b->e.JINTM(I) = 500;
     b->anncf.OVHD(I) = 0.5f;
   }
   co2flood::escalate_schedules(b->e, b->w, b->anncf);
@@ -411,6 +569,12 @@ TEST(EconEscalation, PricesCostsVolumesAndWorkover) {
     EXPECT_NEAR(b->e.WPTBY(I), 25 * std::pow(1.02, I - 1), 1e-4) << I;
     EXPECT_NEAR(b->e.WOVER(I), 1000 * std::pow(1.2, I - 1) * active[I - 1], 1e-2) << I;
     EXPECT_EQ(b->anncf.YEAR(I), 1985 + I) << I;
+    EXPECT_NEAR(b->e.GASPRM(I), 2 * std::pow(1.03, I - 1), 1e-5) << I;
+    EXPECT_NEAR(b->e.CO2PRM(I), 1.5 * std::pow(1.04, I - 1), 1e-5) << I;
+    EXPECT_NEAR(b->e.JINTM(I), 500 * std::pow(1.06, I - 1), 1e-3) << I;
+    // CO2 treating and water treating escalate alike.
+    EXPECT_NEAR(b->e.TRTM(I), 0.2 * std::pow(1.08, I - 1), 1e-6) << I;
+    EXPECT_NEAR(b->e.WTRTY(I), 0.03 * std::pow(1.08, I - 1), 1e-7) << I;
   }
   EXPECT_NEAR(b->e.OILPRM(3), 1.21 * 20, 1e-4);
 }
