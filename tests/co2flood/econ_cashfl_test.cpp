@@ -141,6 +141,23 @@ TEST(EconLoan, NoLoanOnATinyOrNoCapital) {
   }
 }
 
+TEST(EconLoan, ALoanAboveAThousandthOfAMillionIsBooked) {
+  // 20 % of 0.01 MM$: 0.002, repaid in one payment with its interest.
+  auto b = blocks();
+  b->e.NYEARS = 10;
+  b->e.LOAN = 1;
+  b->e.PCTBOR = 20;
+  b->e.DEBTIR = 15;
+  b->e.IREP1 = 1;
+  b->e.IREP2 = 1;
+  b->v.XTANG(1) = 0.01;
+  co2flood::add_loan(1, b->e, b->v);
+  EXPECT_NEAR(b->v.BORROW(1), 0.002, 1e-9);
+  EXPECT_NEAR(b->v.DEBTIN(1), 0.0003, 1e-9);
+  EXPECT_NEAR(b->v.REPAY(1), 0.002, 1e-9);
+  EXPECT_NEAR(b->v.UNAMRT(1), 0, 1e-9);
+}
+
 // The depreciation of 1 MM$ of tangible capital in year I, year ending YEAR.
 std::unique_ptr<Blocks> depreciation(std::int32_t I, float YEAR, std::int32_t IACRS, float DEPTIM,
                                      std::int32_t NYEARS = 20) {
@@ -171,6 +188,9 @@ TEST(EconDepreciation, FiveYearSharesByTheYearEnding) {
       {1985, {0.18f, 0.33f, 0.25f, 0.16f, 0.08f}},
       {1982, {0.15f, 0.22f, 0.21f, 0.21f, 0.21f}},
       {1990, {0.20f, 0.32f, 0.24f, 0.16f, 0.08f}},
+      // The year ending is rounded to its calendar year.
+      {1984.6f, {0.18f, 0.33f, 0.25f, 0.16f, 0.08f}},
+      {1985.4f, {0.18f, 0.33f, 0.25f, 0.16f, 0.08f}},
       // By 1980 the capital goes straight over DEPTIM (5 when not given).
       {1980, {0.2f, 0.2f, 0.2f, 0.2f, 0.2f}},
   };
@@ -292,6 +312,24 @@ TEST(EconCashFlow, APayoutWithinTheFirstYear) {
   }
 }
 
+TEST(EconCashFlow, AnEqualLaterCumulativeDoesNotLengthenTheLife) {
+  // Oil in year 1 only: the cumulative values stay at their year-1 level,
+  // so the life is 1 year by the after-tax flow and by the operating
+  // income; IPLIF 2 takes all years.
+  const struct {
+    std::int32_t IPLIF;
+    float life;
+  } cases[] = {{0, 1}, {-1, 1}, {1, 1}, {2, 3}};
+  for (const auto& c : cases) {
+    auto b = oil_project(3, 0);
+    b->e.IPLIF = c.IPLIF;
+    for (int I : {2, 3}) b->e.JOILL(I) = b->e.JOIL(I) = b->e.JOILH(I) = 0;
+    cash_flow(*b);
+    EXPECT_EQ(b->c.CUMATC(3), b->c.CUMATC(1)) << c.IPLIF;
+    EXPECT_EQ(b->s.ELIFE, c.life) << c.IPLIF;
+  }
+}
+
 TEST(EconCashFlow, NoProjectYearsReadNothingOfAnEarlierCase) {
   auto b = oil_project(3, 0);
   cash_flow(*b);
@@ -322,6 +360,252 @@ TEST(EconCashFlow, ARateAboveAThousandShowsAs999) {
   cash_flow(*b);
   EXPECT_NEAR(b->c.ATCF(2), -3.08, 1e-5);
   EXPECT_EQ(b->s.ROR, 999);
+}
+
+TEST(EconCashFlow, TheTermsOfTwoYears) {
+  // Years 6 and 7 of a project, in MM$ as the cash flow holds them after
+  // its conversion: year 6 sells 100 000 bbl at 30 $/bbl and 60 000 Mcf of
+  // gas at 2 $/Mcf and has 2 MM$ of tangible and 1 MM$ of intangible
+  // capital; year 7 has a mean oil below 0. Every value is worked out by
+  // hand below.
+  auto b = blocks();
+  ECODAT& e = b->e;
+  e.NYEARS = 7;
+  e.NLIFE = 7;
+  e.ROY = 0.125f;
+  e.SEV = 0.05f;
+  e.WCMON = 3;
+  e.SIT = 0.05f;
+  e.FIT = 0.34f;
+  e.ITC = 0.1f;
+  e.IFIT = 1;
+  e.IACRS = 0;
+  e.DEPTIM = 2;
+  e.PLTFOP = 0.1f;
+  e.TWOPLT = true;  // the second plant's fixed cost from year 7 (after 1 + 5)
+  e.IPLTYR = 1;
+  e.JCO2P(6) = 200000;
+  e.JGAS(6) = 50000;
+  e.WTRTY(6) = 0.04f;
+  co2flood::ANNVOL& v = b->v;
+  v.XOIL(6) = 100000;
+  v.XGAS(6) = 60000;
+  v.XWAT(6) = 200000;
+  v.XCO2(6) = 300000;
+  v.XPRICE(6) = v.XPRICE(7) = 30e-6;
+  v.XGASP(6) = 2e-6;
+  v.XCO2P(6) = 1.5e-6;
+  v.XFIXOP(6) = v.XFIXOP(7) = 0.5;
+  v.XVAROP(6) = v.XVAROP(7) = 1e-6;
+  v.XTREAT(6) = 0.2e-6;
+  v.XTANG(6) = 2;
+  v.XINTG(6) = 1;
+  v.XWKOV(6) = v.XWKOV(7) = 0.05;
+  v.XOIL(7) = -10000;
+  b->c.OVHD(6) = 0.03f;  // the charge of the patterns initiated
+  b->c.CUMATC(5) = -0.5f;
+  co2flood::CashflowWork w;
+  co2flood::run_cash_flow_year(6, 35, e, v, b->c, w);
+  co2flood::run_cash_flow_year(7, 35, e, v, b->c, w);
+  const ANNCF& c = b->c;
+  const struct {
+    const char* name;
+    float got;
+    double want;
+  } rows[] = {
+      {"QOILD(6)", c.QOILD(6), 100000.0 / 365},
+      {"QGASD(6)", c.QGASD(6), 60000.0 / 365},
+      {"QWATD(6)", c.QWATD(6), 200000.0 / 365},
+      {"QCO2D(6)", c.QCO2D(6), 300000.0 / 365},
+      {"GOIL(6)", c.GOIL(6), 100},
+      {"OILREV(6)", c.OILREV(6), 3},
+      {"GASREV(6)", c.GASREV(6), 0.12},
+      {"GROSS(6)", c.GROSS(6), 3.12},
+      {"NETOIL(6)", c.NETOIL(6), 87.5},  // MBBL after the year
+      {"NETGAS(6)", c.NETGAS(6), 52.5},
+      {"ROYAL(6)", c.ROYAL(6), 0.39},
+      {"NETREV(6)", c.NETREV(6), 2.73},
+      {"SEVTAX(6)", c.SEVTAX(6), 0.1365},
+      {"FIXCST(6)", c.FIXCST(6), 0.5},
+      {"VARCST(6)", c.VARCST(6), 0.1},
+      {"PLTCST(6)", c.PLTCST(6), 0.14},  // 0.2e-6 x 200000 + 0.1, one plant
+      {"WTRCST(6)", c.WTRCST(6), 0.008},
+      {"CO2CST(6)", c.CO2CST(6), 0.45},
+      // 0.2 x (0.5 + 0.1 + 0.14 + 0.008 + 0.05) + 0.02 x 3 + 0.03
+      {"OVHD(6)", c.OVHD(6), 0.2496},
+      // 0.1 + 0.14 + 0.45 + 0.5 + 0.05 + 0.008 + 0.2496
+      {"OPCOST(6)", c.OPCOST(6), 1.4976},
+      {"WCAP(6)", c.WCAP(6), 1.4976 * 3 / 12},
+      {"NOI(6)", c.NOI(6), 2.73 - 0.1365 - 1.4976},
+      {"CUMNOI(6)", c.CUMNOI(6), 1.0959},
+      {"CUMBTC(6)", c.CUMBTC(6), 1.0959 - 0.3744 - 3},
+      {"STTAX(6)", c.STTAX(6), 0.05 * 1.0959},
+      {"DEPREC(6)", c.DEPREC(6), 1},  // 2 MM$ over 2 years
+      {"INTDEP(6)", c.INTDEP(6), 2},
+      {"ITCRED(6)", c.ITCRED(6), 0.2},
+      {"TAXINC(6)", c.TAXINC(6), 1.0959 - 2 - 0.054795},
+      {"FEDTAX(6)", c.FEDTAX(6), -0.2},  // a loss pays no tax, the credit counts
+      {"ATCF(6)", c.ATCF(6), 1.0959 + 0.2 - 0.054795 - 0.3744 - 3},
+      {"CUMATC(6)", c.CUMATC(6), -0.5 - 2.133295},
+      // Year 7: no oil sold; the missing 10 000 bbl cost 30e-6 x 10000 / 365
+      // more fixed cost, the variable cost goes below 0.
+      {"GOIL(7)", c.GOIL(7), 0},
+      {"OILREV(7)", c.OILREV(7), 0},
+      {"NETOIL(7)", c.NETOIL(7), 0},
+      {"FIXCST(7)", c.FIXCST(7), 0.5 + 0.3 / 365},
+      {"VARCST(7)", c.VARCST(7), -0.01},
+      {"PLTCST(7)", c.PLTCST(7), 0.2},  // the second plant's fixed cost too
+      {"OVHD(7)", c.OVHD(7), 0.2 * (0.5 + 0.3 / 365 - 0.01 + 0.2 + 0.05)},
+      {"OPCOST(7)", c.OPCOST(7), 1.2 * (0.5 + 0.3 / 365 - 0.01 + 0.2 + 0.05)},
+      {"WCAP(7)", c.WCAP(7), (1.2 * (0.5 + 0.3 / 365 - 0.01 + 0.2 + 0.05) - 1.4976) / 4},
+      {"STTAX(7)", c.STTAX(7), 0},
+      {"DEPREC(7)", c.DEPREC(7), 1},
+      {"FEDTAX(7)", c.FEDTAX(7), 0},
+      {"ATCF(7)", c.ATCF(7),
+       -1.2 * (0.5 + 0.3 / 365 - 0.01 + 0.2 + 0.05) -
+           (1.2 * (0.5 + 0.3 / 365 - 0.01 + 0.2 + 0.05) - 1.4976) / 4},
+  };
+  for (const auto& r : rows) EXPECT_NEAR(r.got, r.want, 2e-6 + 2e-7 * std::fabs(r.want)) << r.name;
+  EXPECT_NEAR(c.CUMNOI(7), c.CUMNOI(6) + c.NOI(7), 1e-6);
+  EXPECT_NEAR(c.CUMBTC(7), c.CUMBTC(6) + c.NOI(7) - c.WCAP(7), 1e-6);
+  EXPECT_NEAR(c.CUMATC(7), c.CUMATC(6) + c.ATCF(7), 1e-6);
+
+  // The type-2 plant also treats the gas; without the federal tax option a
+  // loss is a negative tax.
+  auto t = blocks();
+  t->e = e;
+  t->v = v;
+  t->e.ICO2 = 2;
+  t->e.IFIT = 0;
+  t->v.XFIXOP(7) = 0.5;
+  t->c.OVHD(6) = 0.03f;
+  co2flood::CashflowWork w2;
+  co2flood::run_cash_flow_year(6, 35, t->e, t->v, t->c, w2);
+  EXPECT_NEAR(t->c.PLTCST(6), 0.15, 1e-7);  // + 0.2e-6 x 50000
+  EXPECT_NEAR(t->c.FEDTAX(6), 0.34 * t->c.TAXINC(6) - 0.2, 1e-6);
+  EXPECT_LT(t->c.FEDTAX(6), -0.2);
+}
+
+TEST(EconCashFlow, MeansSpreadsAndPresentValuesAtMidYear) {
+  // Three years, mid-year discounting at 10 % with 5 % inflation, a loan on
+  // the year-1 capital; the sums of the cash flow from its yearly values and
+  // the inputs.
+  for (std::int32_t ICO2 : {0, 1, 2, 3}) {
+    auto b = blocks();
+    ECODAT& e = b->e;
+    e.NYEARS = 3;
+    e.NLIFE = 3;
+    e.IDISC = 1;
+    e.IPLIF = 2;
+    e.ICO2 = ICO2;
+    e.DISC = 0.1f;
+    e.INFL = 0.05f;
+    e.FIT = 0.34f;
+    e.DEPTIM = 2;
+    e.STRTUP = 500;  // M$
+    e.LOAN = 1;
+    e.PCTBOR = 20;
+    e.DEBTIR = 10;
+    e.IREP1 = 1;
+    e.IREP2 = 2;
+    const float oil[3] = {100000, 80000, 60000};
+    const float injected[3] = {300000, 200000, 100000};
+    const float produced[3] = {100000, 250000, 50000};  // year 2 more than injected
+    for (int I = 1; I <= 3; ++I) {
+      e.JOIL(I) = oil[I - 1];
+      e.JOILL(I) = 0.7f * oil[I - 1];
+      e.JOILH(I) = 1.1f * oil[I - 1];
+      e.JGAS(I) = 20000;
+      e.JWAT(I) = 100000;
+      e.JCO2(I) = injected[I - 1];
+      e.JCO2P(I) = produced[I - 1];
+      e.OILPRL(I) = 24;
+      e.OILPRM(I) = 30;
+      e.OILPRH(I) = 36;
+      e.GASPRL(I) = 1.6f;
+      e.GASPRM(I) = 2;
+      e.GASPRH(I) = 2.4f;
+      e.CO2PRM(I) = 1.5f;
+      e.FIXOPL(I) = 80000;
+      e.FIXOPM(I) = 100000;
+      e.FIXOPH(I) = 120000;
+      e.VAROPL(I) = 0.8f;
+      e.VAROPM(I) = 1;
+      e.VAROPH(I) = 1.2f;
+      e.TRTL(I) = 0.16f;
+      e.TRTM(I) = 0.2f;
+      e.TRTH(I) = 0.24f;
+      e.WOVER(I) = 10000;
+      e.WTRTY(I) = 0.03f;
+      b->c.YEAR(I) = 1985.0f + I;
+    }
+    e.JTANL(1) = 1.8e6f;
+    e.JTANM(1) = 2e6f;
+    e.JTANH(1) = 2.2e6f;
+    e.JINTL(1) = 0.9e6f;
+    e.JINTM(1) = 1e6f;
+    e.JINTH(1) = 1.1e6f;
+    cash_flow(*b);
+    const co2flood::ANNVOL& v = b->v;
+    const ANNCF& c = b->c;
+    const ECOSUM& s = b->s;
+    const std::string note = "ICO2 " + std::to_string(ICO2);
+    // Means: the oil (LOW + 2 x MOST LIKELY + HIGH) / 4, gas sold only with a
+    // plant that sells it, CO2 bought less what is recycled.
+    const double bought[4][3] = {{200000, 0, 50000},
+                                 {200000, -50000, 50000},
+                                 {200000, 0, 50000},
+                                 {300000, 200000, 100000}};
+    for (int I = 1; I <= 3; ++I) {
+      EXPECT_NEAR(v.XOIL(I), 0.95 * oil[I - 1], 0.01) << note << " " << I;
+      EXPECT_EQ(v.XGAS(I), ICO2 > 1 ? 0 : 20000) << note << " " << I;
+      EXPECT_EQ(v.XCO2(I), bought[ICO2][I - 1]) << note << " " << I;
+    }
+    // Mid-year factors, year 1 undiscounted.
+    const double X = 1.05 * 1.1;
+    const double DF[3] = {1, std::pow(X, -0.5), std::pow(X, -1.5)};
+    const double CF[3] = {1, std::pow(1.05, -0.5), std::pow(1.05, -1.5)};
+    double cumci = 0, cumcp = 0, repay = 0, tbtcf = 0, dcbtc = 0, ccbtc = 0, ccatc = -0.5;
+    double SA = 0, SG = 0, SF = 0, ST = 0, SI = 0, SK = 0;
+    for (int I = 1; I <= 3; ++I) {
+      const double d = DF[I - 1];
+      EXPECT_NEAR(c.PVFAC(I), d, 1e-6) << note << " " << I;
+      cumci += injected[I - 1] / 1000.0;
+      cumcp += produced[I - 1] / 1000.0;
+      repay += v.REPAY(I) * d;
+      const double B = c.NOI(I) - c.WCAP(I) - v.XINTG(I) - v.XTANG(I) - v.DEBTIN(I) - v.REPAY(I);
+      tbtcf += B;
+      dcbtc += B * d;
+      ccbtc += B * CF[I - 1];
+      ccatc += c.ATCF(I) * CF[I - 1];
+      EXPECT_NEAR(c.DCBTC(I), dcbtc, 1e-5) << note << " " << I;
+      EXPECT_NEAR(c.CCBTC(I), ccbtc, 1e-5) << note << " " << I;
+      EXPECT_NEAR(c.CCATC(I), ccatc, 1e-5) << note << " " << I;
+      // The spreads, (HIGH - LOW) / 2.65, of the inputs, in MM$.
+      const double x = 0.95 * oil[I - 1], sq = 0.4 * oil[I - 1] / 2.65;
+      const double price = 30e-6, sprice = 12e-6 / 2.65, var = 1e-6, svar = 0.4e-6 / 2.65;
+      SA += d * std::sqrt((price * price + var * var) * sq * sq +
+                          (sprice * sprice + svar * svar) * x * x);
+      SG += v.XGAS(I) * 0.8e-6 / 2.65 * d;
+      SF += 0.04 / 2.65 * d;
+      ST += 0.08e-6 / 2.65 * injected[I - 1] * d;
+    }
+    SI = 0.2 / 2.65;  // year-1 capital, factor 1
+    SK = 0.4 / 2.65;
+    EXPECT_NEAR(s.CUMCI, cumci, 1e-4) << note;
+    EXPECT_NEAR(s.CUMCP, cumcp, 1e-4) << note;
+    EXPECT_GT(repay, 0.1) << note;
+    EXPECT_NEAR(s.PVREPY, repay, 1e-5) << note;
+    EXPECT_NEAR(s.TBTCF, tbtcf, 1e-5) << note;
+    EXPECT_NEAR(s.PVBTC, dcbtc, 1e-5) << note;
+    // The spread of the mean: the tangible capital less its depreciation
+    // shield over 2 years at the monetary rate 15.5 %.
+    const double r = X - 1, g = X * X;
+    const double shield = (2 - 0.34 * 1 * (g - 1) / (g * r)) / 2;
+    const double sd = std::sqrt((SA * SA + SG * SG + SF * SF + SI * SI + ST * ST) * (1 - 0.34) +
+                                shield * shield * SK * SK);
+    EXPECT_NEAR(s.SDDCF, sd, 1e-5 * sd) << note;
+  }
 }
 
 // The report lines of DCFROR on the flows ATCF(1..3) with year-1 capital.
