@@ -178,6 +178,21 @@ TEST(EconomicDeck, EmptyItemsOfTheNextCaseMeanWhatTheyMeantInTheFirst) {
   EXPECT_NEAR(volume_column(rows[1], 11), 10 * std::pow(0.8, 1.5), 0.05);
 }
 
+TEST(EconomicDeck, EmptyItemsKeepWhatTheFirstCaseGave) {
+  // The same two cases with a plant option of 1 (which the plant sizing of
+  // the zero volumes turns into 2) and a depreciation time of 7.5 years: the
+  // second case, leaving them empty, has them as the first case gave them.
+  const DeckRun run = run_deck(eortest::read_deck("co2flood/econ_empty_items_given.dat"));
+  ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+  const auto first = economic_pages(run.report, "ECONOMICS OF BOTH CASES", 0);
+  const auto second = economic_pages(run.report, "ECONOMICS OF BOTH CASES", 1);
+  ASSERT_GT(first.size(), 100u);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(count_starting(run.report, "   CO2 PLANT OPTION ....................       1   ICO2"), 2);
+  EXPECT_EQ(count_starting(run.report, "0 TYPE 2 PLANT, NO CO2 OR GAS SALES"), 2);
+  EXPECT_EQ(count_starting(run.report, "   DEPRECIATION TIME (STRAIGHT LINE) ...      7.50  YEARS"), 2);
+}
+
 // The economic cards of econ_1d.dat (from its card 7, the economic title).
 std::vector<std::string> economic_cards() {
   std::vector<std::string> lines = eortest::split_lines(eortest::read_deck("co2flood/econ_1d.dat"));
