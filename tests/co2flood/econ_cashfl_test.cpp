@@ -30,9 +30,10 @@ struct Blocks {
 
 std::unique_ptr<Blocks> blocks() { return std::make_unique<Blocks>(); }
 
-// A loan on 10 MM$ of year-1 capital, 20 % borrowed at 15 %, over ten
-// project years.
-std::unique_ptr<Blocks> loan(std::int32_t IREP1, std::int32_t IREP2, float DEBTIR = 15) {
+// A loan on 10 MM$ of year-1 capital (or on what capital says), 20 %
+// borrowed at 15 %, over ten project years.
+std::unique_ptr<Blocks> loan(std::int32_t IREP1, std::int32_t IREP2, float DEBTIR = 15,
+                             double capital = 10) {
   auto b = blocks();
   b->e.NYEARS = 10;
   b->e.LOAN = 1;
@@ -40,8 +41,8 @@ std::unique_ptr<Blocks> loan(std::int32_t IREP1, std::int32_t IREP2, float DEBTI
   b->e.DEBTIR = DEBTIR;
   b->e.IREP1 = IREP1;
   b->e.IREP2 = IREP2;
-  b->v.XTANG(1) = 6;
-  b->v.XINTG(1) = 4;
+  b->v.XTANG(1) = 0.6 * capital;
+  b->v.XINTG(1) = 0.4 * capital;
   co2flood::add_loan(1, b->e, b->v);
   return b;
 }
@@ -127,15 +128,7 @@ TEST(EconLoan, ALastRepaymentYearFarAwayPaysInterestOnly) {
 
 TEST(EconLoan, NoLoanOnATinyOrNoCapital) {
   for (double capital : {0.0, 0.004}) {  // 20 % of 0.004 is below 0.001 MM$
-    auto b = blocks();
-    b->e.NYEARS = 10;
-    b->e.LOAN = 1;
-    b->e.PCTBOR = 20;
-    b->e.DEBTIR = 15;
-    b->e.IREP1 = 1;
-    b->e.IREP2 = 5;
-    b->v.XTANG(1) = capital;
-    co2flood::add_loan(1, b->e, b->v);
+    auto b = loan(1, 5, 15, capital);
     EXPECT_EQ(b->v.BORROW(1), 0) << capital;
     EXPECT_EQ(b->v.DEBTIN(1), 0) << capital;
   }
@@ -143,15 +136,7 @@ TEST(EconLoan, NoLoanOnATinyOrNoCapital) {
 
 TEST(EconLoan, ALoanAboveAThousandthOfAMillionIsBooked) {
   // 20 % of 0.01 MM$: 0.002, repaid in one payment with its interest.
-  auto b = blocks();
-  b->e.NYEARS = 10;
-  b->e.LOAN = 1;
-  b->e.PCTBOR = 20;
-  b->e.DEBTIR = 15;
-  b->e.IREP1 = 1;
-  b->e.IREP2 = 1;
-  b->v.XTANG(1) = 0.01;
-  co2flood::add_loan(1, b->e, b->v);
+  auto b = loan(1, 1, 15, 0.01);
   EXPECT_NEAR(b->v.BORROW(1), 0.002, 1e-9);
   EXPECT_NEAR(b->v.DEBTIN(1), 0.0003, 1e-9);
   EXPECT_NEAR(b->v.REPAY(1), 0.002, 1e-9);
