@@ -2,7 +2,8 @@
 // MM$, the economic life, the present values and the results.
 #include "co2flood/econ/cashfl.h"
 
-#include <cmath>  // std::pow, std::sqrt
+#include <algorithm>  // std::min
+#include <cmath>      // std::pow, std::sqrt
 
 #include "co2flood/econ/cashfl_steps.h"
 
@@ -181,7 +182,9 @@ void sum_present_values(const ECODAT& e, const ANNVOL& v, ANNCF& c, ECOSUM& s) {
   // Payout: between the ends of the last year not above 0 and the next.
   s.PAYOUT = 999;
   if (PAYYR < e.NLIFE) {
-    const float before = PAYYR == 0 ? -e.STRTUP : c.DCATC(PAYYR);  // at the end of PAYYR
+    // The cumulative at the end of PAYYR; year 0 holds minus the startup
+    // costs, and a project with nothing to pay back pays out at once.
+    const float before = PAYYR == 0 ? std::min(-e.STRTUP, 0.0f) : c.DCATC(PAYYR);
     s.PAYOUT = PAYYR + before / (before - c.DCATC(PAYYR + 1));
     if (s.PAYOUT >= e.NYEARS) s.PAYOUT = 999;
   }

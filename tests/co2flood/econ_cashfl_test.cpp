@@ -287,12 +287,13 @@ TEST(EconCashFlow, TheRelatedOilReducesTheWindfallTaxInMillionsOfDollars) {
 
 TEST(EconCashFlow, APayoutWithinTheFirstYear) {
   // 2 MM$ a year after tax: without startup costs the project pays at once,
-  // with 1 MM$ of them halfway through year 1.
-  for (float STRTUP : {0.0f, 1000.0f}) {
+  // with 1 MM$ of them halfway through year 1. Startup costs below 0 leave
+  // nothing to pay back: at once too, not before the project starts.
+  for (float STRTUP : {0.0f, 1000.0f, -1000.0f}) {
     auto b = oil_project(3, STRTUP);
     cash_flow(*b);
     EXPECT_NEAR(b->c.ATCF(1), 2, 1e-5);
-    EXPECT_NEAR(b->s.PAYOUT, STRTUP == 0 ? 0 : 0.5, 1e-5) << STRTUP;
+    EXPECT_NEAR(b->s.PAYOUT, STRTUP == 1000 ? 0.5 : 0, 1e-5) << STRTUP;
     EXPECT_EQ(b->s.ROR, 1000) << STRTUP;
   }
 }
