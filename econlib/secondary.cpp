@@ -1,7 +1,8 @@
 // The secondary oil, the related oil and the windfall base price.
 #include "econlib/secondary.h"
 
-#include <cmath>  // std::pow
+#include <algorithm>  // std::max
+#include <cmath>      // std::pow
 
 namespace econlib {
 
@@ -51,6 +52,12 @@ void fill_related_oil(float SECBAS, float STDATE, std::int32_t NLIFE,
 
 void fill_windfall_base(float& WPTBAS, float INFL, float STDATE) {
   if (WPTBAS <= 0) WPTBAS = 23.07f * std::pow(1 + INFL, STDATE - 1983);
+}
+
+float find_windfall_share(float YEAR, float WPTSTA, float WPTEND) {
+  const float D = WPTEND - WPTSTA + 1;  // years of the phase-out
+  if (YEAR < WPTSTA || !(D > 0)) return 1.0f;
+  return std::max(0.0f, (WPTEND - YEAR) / D);
 }
 
 }  // namespace econlib

@@ -1,5 +1,6 @@
-// The secondary oil of a project, its related oil and the base oil price of
-// the windfall profits tax: steps that both models' economics take alike.
+// The secondary oil of a project, its related oil, and the base oil price
+// and phase-out of the windfall profits tax: steps that both models'
+// economics take alike.
 //
 // Rates are in thousands of barrels per year, years are calendar years
 // (STDATE, the project start date) or project years 1..NLIFE; the yearly
@@ -39,5 +40,11 @@ void fill_related_oil(float SECBAS, float STDATE, std::int32_t NLIFE,
 // inflated to the project start; a positive one is kept. INFL is the
 // inflation rate as a fraction, already 0 when the deck gave none.
 void fill_windfall_base(float& WPTBAS, float INFL, float STDATE);
+
+// The share of the windfall tax left in the year ending YEAR: 1 before the
+// phase-out start WPTSTA, then (WPTEND - YEAR) / (WPTEND - WPTSTA + 1), not
+// below 0; 1 in every year when that divisor is not above 0 (an end more
+// than a year before the start).
+float find_windfall_share(float YEAR, float WPTSTA, float WPTEND);
 
 }  // namespace econlib

@@ -9,6 +9,7 @@
 #include <cmath>      // std::abs, std::pow
 
 #include "co2flood/econ/cashfl_steps.h"
+#include "econlib/secondary.h"
 #include "runtime/convert.h"
 
 namespace co2flood {
@@ -44,7 +45,7 @@ void add_windfall_tax(std::int32_t I, const ECODAT& e, const ANNVOL& v, ANNCF& c
   if (REM < 0) REM = 0;
   c.WPTAX(I) = static_cast<float>(c.NETOIL(I) * D * (1 - e.SEV) * e.WPTRAT / 1000000);
   if (c.WPTAX(I) < 0) c.WPTAX(I) = 0;
-  const float PH = phase_out_factor(c.YEAR(I), e.WPTSTA, e.WPTEND);
+  const float PH = econlib::find_windfall_share(c.YEAR(I), e.WPTSTA, e.WPTEND);
   c.WPTAX(I) = PH * c.WPTAX(I);
   // RELOIL is in thousand barrels and REM in $/bbl: the product is in M$,
   // and the tax it reduces is in MM$.
@@ -63,16 +64,6 @@ double level_payment(double L, float r, std::int64_t N) {
 }
 
 }  // namespace
-
-float phase_out_factor(float YEAR, float WPTSTA, float WPTEND) {
-  float PH = 1;
-  const float W = WPTEND - WPTSTA + 1;  // years of the phase-out
-  if (YEAR >= WPTSTA && W > 0) {
-    PH = (WPTEND - YEAR) / W;
-    if (PH < 0) PH = 0;
-  }
-  return PH;
-}
 
 void add_depreciation(std::int32_t I, const ECODAT& e, const ANNVOL& v, ANNCF& c) {
   if (!(v.XTANG(I) > 0)) return;

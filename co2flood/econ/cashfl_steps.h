@@ -39,11 +39,6 @@ void print_mean_values(const ECODAT& eco, const ANNVOL& annvol, rt::Units& units
 void run_cash_flow_year(std::int32_t I, float API, const ECODAT& eco, ANNVOL& annvol,
                         ANNCF& anncf, CashflowWork& work);
 
-// Step 5.19: the phase-out factor of the windfall tax in the year ending
-// YEAR: 1 before WPTSTA, then (WPTEND - YEAR) / (WPTEND - WPTSTA + 1) down to
-// 0; always 1 when that divisor is not above 0.
-float phase_out_factor(float YEAR, float WPTSTA, float WPTEND);
-
 // Step 5.22: the depreciation of the tangible capital of year I into
 // DEPREC of its years: XTANG(I) / DEPTIM in years I..INT(DEPTIM + I - 1)
 // with IACRS 0 (or a year ending by 1980), otherwise the five-year table of

@@ -10,14 +10,14 @@
 // previous case read, so that an empty item means the same in every case.
 #include "co2flood/econ/ecoinp.h"
 
-#include <cmath>   // std::isnan
-#include <limits>  // std::numeric_limits
 #include <string>  // std::to_string
+#include <vector>  // std::vector
 
 #include "co2flood/banner.h"
 #include "co2flood/econ/cstfac.h"
 #include "co2flood/econ/ecodef.h"
 #include "co2flood/econ/ecoinp_steps.h"
+#include "econlib/amount_cards.h"
 #include "econlib/secondary.h"
 #include "econlib/stcode.h"
 #include "runtime/cards.h"
@@ -25,16 +25,6 @@
 namespace co2flood {
 
 namespace {
-
-// A read that takes no value still uses up its card (E9 and E13 with no
-// project years).
-void skip_card(const CNTRL& cntrl, rt::Units& units) {
-  rt::CardSource& cards = units.cards(cntrl.ICARD);
-  if (!cards.next_card()) {
-    cards.fail("end of file inside a read: an economic card is missing after card " +
-               std::to_string(cards.card_number()));
-  }
-}
 
 // Card E2 and, with a loan, E3.
 void read_controls(ECODAT& e, EcoinpValues& own, const CNTRL& cntrl, rt::Units& units) {
@@ -53,36 +43,25 @@ void read_controls(ECODAT& e, EcoinpValues& own, const CNTRL& cntrl, rt::Units& 
   if (e.LOAN != 0) rt::read_items(cards, e.PCTBOR, e.DEBTIR, e.IREP1, e.IREP2);
 }
 
-// The values of years 1..NYEARS of a yearly array, on one read.
+// The values of years 1..NYEARS of a yearly array, on one read; with no
+// project years the read takes no value and still uses up its card (E9 and
+// E13).
 void read_years(Years& a, std::int32_t NYEARS, const CNTRL& cntrl, rt::Units& units) {
-  if (NYEARS < 1) {
-    skip_card(cntrl, units);
-    return;
-  }
-  rt::read_items(units.cards(cntrl.ICARD), rt::list_range(a, 1, NYEARS));
+  std::vector<rt::ListItem> kept;
+  rt::add_targets(kept, rt::list_range(a, 1, NYEARS));
+  rt::read_counted_list(units.cards(cntrl.ICARD), kept, NYEARS);
 }
 
-// The cards of one investment schedule (E15): each card a YEAR and the LOW,
-// MOST LIKELY and HIGH amount of that year; an empty amount keeps what the
-// year holds, a year outside 1..50 stores nothing.
+// The cards of one investment schedule (E15).
 void read_investment(const char* what, std::int32_t count, Years& low, Years& most, Years& high,
                      const CNTRL& cntrl, rt::Units& units) {
-  constexpr float EMPTY = std::numeric_limits<float>::quiet_NaN();  // no item read
-  for (std::int32_t k = 1; k <= count; ++k) {
-    std::int32_t YEAR = 0;
-    float l = EMPTY, m = EMPTY, h = EMPTY;
-    rt::read_items(units.cards(cntrl.ICARD), YEAR, l, m, h);
-    if (YEAR < 1 || YEAR > NYRMAX) {
-      units.put(ECONOMIC_REPORT,
-                "('0',5X,'***** ',A,' INVESTMENT CARD OF YEAR',I6,"
-                "' IS NOT FOR YEAR 1 TO 50 AND IS LEFT OUT')",
-                what, YEAR);
-      continue;
-    }
-    if (!std::isnan(l)) low(YEAR) = l;
-    if (!std::isnan(m)) most(YEAR) = m;
-    if (!std::isnan(h)) high(YEAR) = h;
-  }
+  econlib::read_amount_cards(units.cards(cntrl.ICARD), count, low, most, high,
+                             [&](std::int32_t YEAR) {
+                               units.put(ECONOMIC_REPORT,
+                                         "('0',5X,'***** ',A,' INVESTMENT CARD OF YEAR',I6,"
+                                         "' IS NOT FOR YEAR 1 TO 50 AND IS LEFT OUT')",
+                                         what, YEAR);
+                             });
 }
 
 // Cards E4 to E15.

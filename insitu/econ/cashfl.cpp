@@ -6,6 +6,7 @@
 #include <cmath>             // std::pow, std::sqrt
 #include <initializer_list>  // the lists of arrays
 
+#include "econlib/secondary.h"
 #include "insitu/econ/dcfror.h"
 
 namespace insitu {
@@ -71,7 +72,7 @@ void add_windfall_tax(std::int32_t I, const ECOPAR& e, const MEANYR& m, ANNCSH& 
   c.WPTDIF(I) = std::max(0.0f, P - e.WPTBY(I));
   const float M = std::max(0.0f, L - e.WPTRAT * c.WPTDIF(I));  // the limit left after the tax, $/bbl
   c.WPTAX(I) = std::max(0.0f, c.NETOIL(I) * c.WPTDIF(I) * (1 - e.SEV) * e.WPTRAT / 1000000);
-  const float H = find_windfall_share(c.YEAR(I), e.WPTSTA, e.WPTEND);
+  const float H = econlib::find_windfall_share(c.YEAR(I), e.WPTSTA, e.WPTEND);
   c.WPTAX(I) = H * c.WPTAX(I);
   // RELOIL is in thousand barrels and M in $/bbl: the product is in M$, and
   // the tax it reduces is in MM$.

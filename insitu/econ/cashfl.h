@@ -29,11 +29,6 @@ namespace insitu {
 void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& units, const CASCTL& ctl,
             ECOPAR& eco, MEANYR& mean, ANNCSH& csh, ECOTOT& tot);
 
-// The share of the windfall tax left in a year ending YEAR: 1 before the
-// phase-out start WPTSTA, then (WPTEND - YEAR) / (WPTEND - WPTSTA + 1), not
-// below 0; 1 in every year when WPTEND is below WPTSTA.
-float find_windfall_share(float YEAR, float WPTSTA, float WPTEND);
-
 // Depreciates B (MM$), the tangible capital of project year I whose year
 // ends YEAR, into DEPREC of years I..NYEARS: in equal parts of B / DEPTIM
 // over INT(DEPTIM + I - 1) - I + 1 years when IACRS is 0 or YEAR is 1980

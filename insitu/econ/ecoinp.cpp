@@ -11,12 +11,11 @@
 // means the same in every case.
 #include "insitu/econ/ecoinp.h"
 
-#include <cmath>             // std::isnan
 #include <initializer_list>  // the list of arrays to clear
-#include <limits>            // std::numeric_limits
 #include <string>            // std::to_string
 #include <vector>            // std::vector
 
+#include "econlib/amount_cards.h"
 #include "econlib/cstfac.h"
 #include "econlib/secondary.h"
 #include "econlib/stcode.h"
@@ -57,26 +56,13 @@ void read_years(Years& a, std::int32_t NYRS, const CASCTL& ctl, rt::Units& units
   rt::read_counted_list(units.cards(ctl.ICARD), kept, NYRS);
 }
 
-// The cards of one capital schedule (E15): each card a YEAR of pattern life
-// and the LOW, MOST LIKELY and HIGH amount of that year; an empty amount
-// keeps what the year holds, a year outside 1..50 stores nothing.
+// The cards of one capital schedule (E15).
 void read_capital(const char* what, std::int32_t count, Years& low, Years& most, Years& high, const CASCTL& ctl,
                   rt::Units& units) {
-  constexpr float EMPTY = std::numeric_limits<float>::quiet_NaN();  // no item read
-  for (std::int32_t k = 1; k <= count; ++k) {
-    std::int32_t YEAR = 0;
-    float l = EMPTY, m = EMPTY, h = EMPTY;
-    rt::read_items(units.cards(ctl.ICARD), YEAR, l, m, h);
-    if (YEAR < 1 || YEAR > NYRMAX) {
-      units.put(ctl.IPRNT,
-                "('0',5X,'***** ',A,' CAPITAL CARD OF YEAR ',A,' IS NOT FOR YEAR 1 TO 50 AND IS LEFT OUT')", what,
-                std::to_string(YEAR));
-      continue;
-    }
-    if (!std::isnan(l)) low(YEAR) = l;
-    if (!std::isnan(m)) most(YEAR) = m;
-    if (!std::isnan(h)) high(YEAR) = h;
-  }
+  econlib::read_amount_cards(units.cards(ctl.ICARD), count, low, most, high, [&](std::int32_t YEAR) {
+    units.put(ctl.IPRNT, "('0',5X,'***** ',A,' CAPITAL CARD OF YEAR ',A,' IS NOT FOR YEAR 1 TO 50 AND IS LEFT OUT')",
+              what, std::to_string(YEAR));
+  });
 }
 
 // Cards E4 to E15.

@@ -1,5 +1,5 @@
-// The yearly items of the cash flow with rules of their own: the windfall
-// phase-out, the depreciation schedules and the loan.
+// The yearly items of the cash flow with rules of their own: the
+// depreciation schedules and the loan.
 #include <algorithm>  // std::max, std::min
 #include <cmath>      // std::pow
 
@@ -31,12 +31,6 @@ const DepreciationRow* find_depreciation_row(std::int32_t Y) {
 }
 
 }  // namespace
-
-float find_windfall_share(float YEAR, float WPTSTA, float WPTEND) {
-  const float D = WPTEND - WPTSTA + 1;  // years of the phase-out
-  if (YEAR < WPTSTA || !(D > 0)) return 1.0f;
-  return std::max(0.0f, (WPTEND - YEAR) / D);
-}
 
 void add_depreciation(float B, std::int32_t I, float YEAR, std::int32_t IACRS, float DEPTIM, std::int32_t NYEARS,
                       Years& DEPREC) {

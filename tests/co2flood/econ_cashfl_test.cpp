@@ -200,18 +200,6 @@ TEST(EconDepreciation, AnEndBeyondTheIntegersIsClamped) {
   EXPECT_NEAR(b->c.DEPREC(20), 1e-30, 1e-36);
 }
 
-TEST(EconWindfall, PhaseOutFrom1991To1993) {
-  const struct {
-    float YEAR;
-    float factor;
-  } rows[] = {{1985, 1}, {1990, 1}, {1991, 2.0f / 3}, {1992, 1.0f / 3}, {1993, 0}, {1999, 0}};
-  for (const auto& row : rows) {
-    EXPECT_NEAR(co2flood::phase_out_factor(row.YEAR, 1991, 1993), row.factor, 1e-6) << row.YEAR;
-  }
-  // An end two years or more before the start: no phase-out.
-  EXPECT_EQ(co2flood::phase_out_factor(1995, 1991, 1989), 1);
-}
-
 // A project of one pattern's worth: 100 000 bbl of oil a year at 20 $/bbl
 // (MM$ per bbl after the conversion of CASHFL), no other cost or tax.
 std::unique_ptr<Blocks> oil_project(std::int32_t NYEARS, float STRTUP) {

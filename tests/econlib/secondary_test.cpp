@@ -123,4 +123,27 @@ TEST(WindfallBase, The1983PriceInflatedToTheStart) {
   EXPECT_EQ(WPTBAS, 30);
 }
 
+TEST(WindfallShare, PhaseOutFrom1991To1993) {
+  struct Case {
+    float YEAR, WPTSTA, WPTEND;
+    float share;
+    const char* note;
+  };
+  const Case cases[] = {
+      {1985, 1991, 1993, 1, "before the phase-out"},
+      {1990, 1991, 1993, 1, ""},
+      {1990.5f, 1991, 1993, 1, "a year ending half a year before it"},
+      {1991, 1991, 1993, 2.0f / 3, "its first year"},
+      {1992, 1991, 1993, 1.0f / 3, ""},
+      {1993, 1991, 1993, 0, "its last year"},
+      {1999, 1991, 1993, 0, "after it"},
+      {1992, 1993, 1991, 1, "an end before the start keeps the tax whole"},
+      {1995, 1991, 1989, 1, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(econlib::find_windfall_share(c.YEAR, c.WPTSTA, c.WPTEND), c.share)
+        << c.YEAR << " " << c.note;
+  }
+}
+
 }  // namespace

@@ -408,18 +408,4 @@ TEST(Depreciation, NothingWithoutCapital) {
   for (int J = 1; J <= 10; ++J) EXPECT_EQ(DEPREC(J), 0);
 }
 
-TEST(Windfall, PhaseOut) {
-  struct Case {
-    float YEAR, WPTSTA, WPTEND;
-    float share;
-  };
-  const Case cases[] = {
-      {1985, 1991, 1993, 1},        {1990.5f, 1991, 1993, 1},     {1991, 1991, 1993, 2.0f / 3},
-      {1992, 1991, 1993, 1.0f / 3}, {1993, 1991, 1993, 0},        {1999, 1991, 1993, 0},
-      {1992, 1993, 1991, 1},  // an end before the start keeps the tax whole
-  };
-  for (const Case& c : cases)
-    EXPECT_FLOAT_EQ(insitu::find_windfall_share(c.YEAR, c.WPTSTA, c.WPTEND), c.share) << c.YEAR;
-}
-
 }  // namespace
