@@ -1,0 +1,14 @@
+// The oil-field unit conversions of the in-situ combustion model and its
+// economics.
+//
+// All are single precision, as every formula of the model is: beside a
+// float they take part exactly as the literals they replace did.
+#pragma once
+
+namespace insitu {
+
+inline constexpr float BBL_PER_ACRE_FOOT = 7758.0f;  // barrels of volume in one acre-foot
+inline constexpr float SQFT_PER_ACRE = 43560.0f;     // square feet in one acre
+inline constexpr float DAYS_PER_YEAR = 365.0f;       // days of a project year (the economics' daily rates)
+
+}  // namespace insitu
