@@ -79,7 +79,8 @@ class Tracer {
   // FFCOMP; the split is left in PHASE. False when FLASH's iteration failed
   // (its line is written).
   bool work_out_flow(double c2, double c3, PathFlows::Flow& flow);
-  // Step 6: the point is counted and printed; false when it is a 201st point.
+  // Counts the point, prints its row (IOUT 10 or more) and stores it; false,
+  // with the row printed but the count held at 200, when it is a 201st point.
   bool store_point();
   void end_path();   // the point left the square or is not mobile
   void terminate();  // no distinct real eigenvalues, no room, no direction, no steps left

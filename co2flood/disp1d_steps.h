@@ -39,7 +39,7 @@ struct DisplacementWork {
   std::int32_t JSLG = 0;   // first point at or after the end of the slug
 };
 
-// Step 6: the combined path over the fast path's arrays. Point JF becomes
+// The combined path over the fast path's arrays. Point JF becomes
 // the intersection (the slow path's values at C3X, its oil concentration
 // C2XS), then come the slow points JS - 1 down to 1; the fast points before
 // JF stay; NPTS = JF + JS - 1. False, with the message printed whatever
@@ -47,7 +47,7 @@ struct DisplacementWork {
 bool combine_paths(std::int32_t JF, std::int32_t JS, double C3X, double C2XS, std::int32_t& NPTS,
                    PATHS& p, const CNTRL& cntrl, rt::Units& units);
 
-// Steps 1 to 8: the gravity number, the fast and the slow path, their
+// The gravity number, the fast and the slow path, their
 // intersection, the combined path (saved in w before the shocks) and its
 // shocks. False, with IERR = 1 and the message printed, when the case must
 // be abandoned.
@@ -55,22 +55,22 @@ bool trace_combined_path(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out
                          DisplacementWork& w, PATHS& paths, PHASE& phase, PathFlows& kept,
                          const CNTRL& cntrl, rt::Units& units);
 
-// Step 9: the repeat point ISKA = MS + 1 of the shock, with the composition
+// The repeat point ISKA = MS + 1 of the shock, with the composition
 // and time of MS and the flows of the point behind the shock (the flows MS
 // had before SHOCK when MS is the last point). NPTS grows by 1.
 void insert_repeat_point(DisplacementWork& w, PATHS& p);
 
-// Step 10: no negative CO2 concentration; the average concentrations at
+// No negative CO2 concentration; the average concentrations at
 // each point's arrival, C1F, S1F and the water flow F1F.
 void set_point_values(DisplacementWork& w, PATHS& p);
 
-// Steps 11 to 13: the caps of a slug injected before the front arrives,
+// The caps of a slug injected before the front arrives,
 // applied to every point (the water flow takes what a capped CO2 flow
 // leaves), and the combined-path table at IOUT 10.
 void correct_small_slug(const RESDAT& res, DisplacementWork& w, PATHS& p, const CNTRL& cntrl,
                         rt::Units& units);
 
-// Step 14: 20 points across a large time gap behind the intersection; when
+// Twenty points across a large time gap behind the intersection; when
 // they do not fit the path arrays a message is printed whatever IOUT and
 // the path stays as it is.
 void refine_behind_intersection(DisplacementWork& w, PATHS& p, const CNTRL& cntrl,
@@ -81,7 +81,7 @@ void refine_behind_intersection(DisplacementWork& w, PATHS& p, const CNTRL& cntr
 // (0 for time 0). Averages and flows stay.
 void keep_time_forward(const DisplacementWork& w, PATHS& p);
 
-// Step 15: the end of CO2 injection after PVWSI pore volumes: no oil is
+// The end of CO2 injection after PVWSI pore volumes: no oil is
 // produced once the average oil concentration has fallen by the mobile oil
 // of the slug, and the mobile CO2 of the slug is produced along the path
 // from there, then no more.

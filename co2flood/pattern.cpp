@@ -50,7 +50,7 @@ void set_slug_injection(const RESDAT& r, std::int32_t I, PROFIL& q) {
   q.QWATIN(I) = r.QINJ * r.WAG / ((r.WAG + 1) * r.BW);
 }
 
-// Step 1: mobilities of the displaced fluid (the initial composition) and of
+// The mobilities of the displaced fluid (the initial composition) and of
 // the displacing fluid (the average composition behind the front), their
 // ratio and the areal sweep at breakthrough.
 void set_mobilities(const RESDAT& r, const PATHS& paths, PHASE& phase, const CNTRL& cntrl,
@@ -72,7 +72,8 @@ void set_mobilities(const RESDAT& r, const PATHS& paths, PHASE& phase, const CNT
   pv.EBT = find_breakthrough_sweep(pv.AMRAT);
 }
 
-// Step 2: the layer's volumes; RS becomes MSCF/STB.
+// The layer's pore volume, hydrocarbon pore volume and oil in place; RS
+// becomes MSCF/STB, the unit of the gas rates of the prediction.
 void set_volumes(RESDAT& r, PatternValues& pv) {
   pv.PV = 7758 * r.PHI * r.AREA * r.H;
   pv.HCPV = (1 - r.SWC) * pv.PV;
@@ -82,7 +83,7 @@ void set_volumes(RESDAT& r, PatternValues& pv) {
   r.RS = r.RS / 1000;
 }
 
-// Step 3: point 1, the start of injection, with the initial flows.
+// Point 1, the start of injection, with the initial flows.
 void fill_first_point(const RESDAT& r, const PATHS& paths, PROFIL& q, RATPRF& p) {
   q.TIMEYR(1) = 0;
   q.TDIM(1) = 0;
@@ -107,7 +108,7 @@ void fill_first_point(const RESDAT& r, const PATHS& paths, PROFIL& q, RATPRF& p)
   p.WOR(1) = p.QWAT(1) / p.QOIL(1);
 }
 
-// Step 4: point 2, CO2 breakthrough at the producer. The rates of point 1
+// Point 2, CO2 breakthrough at the producer. The rates of point 1
 // hold until then. Returns TIMS of the point.
 double fill_breakthrough_point(const RESDAT& r, const PATHS& paths, const PatternValues& pv,
                                PROFIL& q, RATPRF& p) {
@@ -143,7 +144,8 @@ double fill_breakthrough_point(const RESDAT& r, const PATHS& paths, const Patter
   return TIMS;
 }
 
-// Step 5 for time point I: rates, injection, cumulatives and recoveries.
+// Time point I of the time loop: rates, injection, cumulatives and
+// recoveries.
 void fill_time_point(std::int32_t I, const RESDAT& r, const PATHS& paths, std::int32_t NPTS,
                      const PatternValues& pv, double STEP, double& TIMSP, const CNTRL& cntrl,
                      rt::Units& units, PROFIL& q, RATPRF& p) {
@@ -194,7 +196,8 @@ void fill_time_point(std::int32_t I, const RESDAT& r, const PATHS& paths, std::i
   p.RECI(I) = ratio_or_zero(q.CUMOIL(I), pv.IOIP);
 }
 
-// Step 5: the time loop from point 3; returns the last point computed.
+// The time loop from point 3, one point per time step DT; returns the last
+// point computed.
 std::int32_t run_time_loop(const RESDAT& r, const PATHS& paths, std::int32_t NPTS,
                            const PatternValues& pv, double TIMSP, const CNTRL& cntrl,
                            rt::Units& units, PROFIL& q, RATPRF& p) {
@@ -207,8 +210,8 @@ std::int32_t run_time_loop(const RESDAT& r, const PATHS& paths, std::int32_t NPT
   return I;
 }
 
-// Step 6: the two passes over the points that save the layer's series,
-// turn the cumulatives into thousands and print the table rows.
+// The layer's wrap-up, in two passes over the points: they save the layer's
+// series, turn the cumulatives into thousands and print the table rows.
 void wrap_up_layer(std::int32_t NPROF, std::int32_t L, std::int32_t IRES, const CNTRL& cntrl,
                    rt::Units& units, PROFIL& q, const RATPRF& p, ALLLAY& a) {
   const bool print = cntrl.IOUT >= 4;
