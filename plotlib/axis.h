@@ -1,9 +1,10 @@
 // Axis rules of the character-plot page: the y and x scales of a frame,
 // the form of its y labels and the interval of its x labels.
 //
-// `PRPLOT` (prplot.cpp) calls them once per frame. Each search hands back
-// nothing where no scale or label form can be drawn, and the page then
-// leaves out what depends on it. Arithmetic is single precision.
+// The page (`draw_plot_page`, page.cpp) calls them once per frame. Each
+// search hands back nothing where no scale or label form can be drawn, and
+// the page then leaves out what depends on it. Arithmetic is single
+// precision.
 #pragma once
 
 #include <cstdint>   // std::int32_t
