@@ -57,7 +57,7 @@ struct RESDAT {
   double C3INJ = 0;         // overall CO2 concentration of the injected mixture
   double DELC = 0;          // concentration increment of the composition paths
   double WAG = 0;           // injected water to CO2 ratio
-  double RS = 0;            // solution gas-oil ratio, SCF/STB
+  double RS = 0;            // solution gas-oil ratio, SCF/STB (MSCF/STB after a pattern layer)
   double DT = 0;            // time step of the pattern prediction, years
   rt::Array<double, 3> MU{"MU"};  // viscosities used: water, oil, CO2, cp
   double EXPW = 0;          // water relative permeability exponent
@@ -151,7 +151,8 @@ struct PATHS {
 };
 
 // Time profile of the pattern prediction (cumulatives in thousands after a
-// layer's wrap-up; STB and MCF during its time loop).
+// layer's wrap-up; STB and MCF during its time loop). The routines that
+// change the units in place are in pattern.h.
 struct PROFIL {
   static constexpr int NMAX = 1000;  // time points
   rt::Array<double, NMAX> CUMOIL{"CUMOIL"};  // cumulative oil produced, MSTB

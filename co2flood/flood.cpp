@@ -147,7 +147,7 @@ void set_layer_values(Flood& f, std::int32_t layers) {
   r.H = d.H0 / layers;
   r.SLUG = d.PVM(L) * d.SLUG0;
   // The pattern prediction of the previous layer left RS in MSCF/STB.
-  if (L > 1) r.RS = 1000 * r.RS;
+  if (L > 1) convert_rs_to_scf_per_stb(r);
 }
 
 }  // namespace

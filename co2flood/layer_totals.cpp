@@ -13,6 +13,7 @@
 
 #include "co2flood/layer_totals_report.h"
 #include "co2flood/laysum.h"
+#include "co2flood/pattern.h"
 #include "co2flood/ratio.h"
 
 namespace co2flood {
@@ -85,10 +86,7 @@ void total_all_layers(Flood& f, double& PV, double& HCPV, double& OOIP, double& 
   for (std::int32_t I = 1; I <= NPROF; ++I) {
     a.TDALL(I) = a.TALL(I) * d.QINJ0 * 365 / PV;
     p.TDIM(I) = a.TDALL(I);
-    p.CUMOIL(I) = p.CUMOIL(I) / 1000;
-    p.CUMGAS(I) = p.CUMGAS(I) / 1000;
-    p.CUMWAT(I) = p.CUMWAT(I) / 1000;
-    p.CUMCO2(I) = p.CUMCO2(I) / 1000;
+    convert_produced_to_thousands(p, I);
     p.TIMEYR(I) = a.TALL(I);
     q.QOIL(I) = a.QOALL(I);
     q.QGAS(I) = a.QGALL(I);
@@ -121,8 +119,7 @@ void total_all_layers(Flood& f, double& PV, double& HCPV, double& OOIP, double& 
   }
 
   for (std::int32_t I = 1; I <= NPROF; ++I) {
-    p.CUMCIN(I) = p.CUMCIN(I) / 1000;
-    p.CUMWIN(I) = p.CUMWIN(I) / 1000;
+    convert_injected_to_thousands(p, I);
     const double WAGINS = ratio_or_zero(q.HCPVW(I), q.HCPVC(I));  // instantaneous WAG ratio
     if (cntrl.IOUT >= 3) print_all_layer_injection_row(I, WAGINS, a, p, q, cntrl, units);
   }

@@ -80,7 +80,7 @@ void set_volumes(RESDAT& r, PatternValues& pv) {
   pv.OOIP = pv.HCPV / r.BO;
   pv.IOIP = pv.PV * r.S2INIT / r.BO;
   pv.KFLAG = 1;
-  r.RS = r.RS / 1000;
+  convert_rs_to_mscf_per_stb(r);
 }
 
 // Point 1, the start of injection, with the initial flows.
@@ -223,21 +223,33 @@ void wrap_up_layer(std::int32_t NPROF, std::int32_t L, std::int32_t IRES, const 
     a.QCLAY(I, L) = p.QCO2(I);
     a.QCILAY(I, L) = q.QCO2IN(I);
     a.QWILAY(I, L) = q.QWATIN(I);
-    q.CUMOIL(I) = q.CUMOIL(I) / 1000;
-    q.CUMWAT(I) = q.CUMWAT(I) / 1000;
-    q.CUMGAS(I) = q.CUMGAS(I) / 1000;
-    q.CUMCO2(I) = q.CUMCO2(I) / 1000;
+    convert_produced_to_thousands(q, I);
     if (print) print_production_row(I, q, p, cntrl, units);
   }
   if (print) print_injection_heading(IRES, cntrl, units);
   for (std::int32_t I = 1; I <= NPROF; ++I) {
-    q.CUMCIN(I) = q.CUMCIN(I) / 1000;
-    q.CUMWIN(I) = q.CUMWIN(I) / 1000;
+    convert_injected_to_thousands(q, I);
     if (print) print_injection_row(I, q, p, cntrl, units);
   }
 }
 
 }  // namespace
+
+void convert_rs_to_mscf_per_stb(RESDAT& r) { r.RS = r.RS / 1000; }
+
+void convert_rs_to_scf_per_stb(RESDAT& r) { r.RS = 1000 * r.RS; }
+
+void convert_produced_to_thousands(PROFIL& q, std::int32_t I) {
+  q.CUMOIL(I) = q.CUMOIL(I) / 1000;
+  q.CUMWAT(I) = q.CUMWAT(I) / 1000;
+  q.CUMGAS(I) = q.CUMGAS(I) / 1000;
+  q.CUMCO2(I) = q.CUMCO2(I) / 1000;
+}
+
+void convert_injected_to_thousands(PROFIL& q, std::int32_t I) {
+  q.CUMCIN(I) = q.CUMCIN(I) / 1000;
+  q.CUMWIN(I) = q.CUMWIN(I) / 1000;
+}
 
 SweepPass iterate_td1(const PATHS& paths, std::int32_t NPTS, double WAG, double TIMS, double STEP,
                       double AMRAT, std::int32_t KFLAG) {

@@ -55,6 +55,22 @@ SweepPass iterate_td1(const PATHS& paths, std::int32_t NPTS, double WAG, double 
 // so that blending the initial flows in never turns a rate negative.
 double find_sweep_growth(const SweepPass& pass, double AMRAT, std::int32_t KFLAG);
 
+// RS from SCF/STB to MSCF/STB, the unit in which the pattern prediction of
+// a layer forms its gas rates (MCF/D) and cumulatives (MCF).
+void convert_rs_to_mscf_per_stb(RESDAT& resdat);
+
+// RS from MSCF/STB, as the pattern prediction of a layer leaves it, back to
+// SCF/STB, for the next layer of the case.
+void convert_rs_to_scf_per_stb(RESDAT& resdat);
+
+// The produced cumulatives of point I of a profile from STB and MCF to
+// thousands: CUMOIL and CUMWAT to MSTB, CUMGAS and CUMCO2 to MMSCF.
+void convert_produced_to_thousands(PROFIL& profil, std::int32_t I);
+
+// The injected cumulatives of point I of a profile from MCF and STB to
+// thousands: CUMCIN to MMSCF, CUMWIN to MSTB.
+void convert_injected_to_thousands(PROFIL& profil, std::int32_t I);
+
 // The pattern prediction of layer L from its combined path of disp.NPTS
 // points (disp is what DISP1D returned for the layer): set-up, time loop (at
 // most 200 points; it ends at the first point from point 3 on with HCPVT at
