@@ -10,7 +10,8 @@
 
 namespace co2flood {
 
-inline constexpr std::int32_t BBL_PER_ACRE_FOOT = 7758;  // barrels of volume in one acre-foot
-inline constexpr std::int32_t DAYS_PER_YEAR = 365;       // days of a year of rates and cumulatives
+inline constexpr std::int32_t BBL_PER_ACRE_FOOT = 7758;     // barrels of volume in one acre-foot
+inline constexpr std::int32_t DAYS_PER_YEAR = 365;          // days of a year of rates and cumulatives
+inline constexpr std::int32_t FAHRENHEIT_TO_RANKINE = 460;  // added to deg F for the absolute temperature, deg R
 
 }  // namespace co2flood

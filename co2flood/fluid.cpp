@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "co2flood/field_units.h"
 #include "co2flood/prptab.h"
 #include "co2flood/tabint.h"
 
@@ -46,7 +47,7 @@ void fill_fluid_properties(RESDAT& r, RESCON& c, PHASE& phase, RdresValues& own,
     // oil formation volume factor would follow as NaN.
     if (c.PRES > 0 && c.TEMP > 0) {
       r.RS = k.C1 * own.GASGRV * std::pow(c.PRES, double(k.C2)) *
-             std::exp(k.C3 * r.API / (c.TEMP + 460));
+             std::exp(k.C3 * r.API / (c.TEMP + FAHRENHEIT_TO_RANKINE));
     }
   }
 
@@ -63,7 +64,8 @@ void fill_fluid_properties(RESDAT& r, RESCON& c, PHASE& phase, RdresValues& own,
 
   // A rate not given: a tenth of the pattern's movable pore volume a year.
   if (r.QINJ <= 0.005f) {
-    r.QINJ = 7758 * r.AREA * r.H * r.PHI * r.BW * (1 - own.RPIN(5)) * 0.1f / 365;
+    r.QINJ =
+        BBL_PER_ACRE_FOOT * r.AREA * r.H * r.PHI * r.BW * (1 - own.RPIN(5)) * 0.1f / DAYS_PER_YEAR;
   }
 
   if (own.VISOIN <= 0 && c.TEMP > 0 && r.RS + 100 > 0) {
@@ -85,7 +87,7 @@ void fill_fluid_properties(RESDAT& r, RESCON& c, PHASE& phase, RdresValues& own,
   if (c.SALIN <= 0) c.SALIN = 50000;
   if (own.ISOL > 0) r.VISW = r.VISW * own.VISFAC;
   r.RHOW = TABIN2(c.TEMP, c.SALIN, 9, 15, t.WDTMP, t.WDSAL, t.WDGRD);
-  if (r.BCO2 <= 0 && c.PRES > 0) r.BCO2 = (c.TEMP + 460) * c.ZCO2 * 5.03495f / c.PRES;
+  if (r.BCO2 <= 0 && c.PRES > 0) r.BCO2 = (c.TEMP + FAHRENHEIT_TO_RANKINE) * c.ZCO2 * 5.03495f / c.PRES;
   if (own.RSW > 0) phase.KVAL(3) = (1 + 0.00042f * own.RSW) / (0.00042f * own.RSW);
 
   if (r.NCASE <= 1 && cntrl.IOUT > 0) print_co2_tables(t, cntrl, units);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "co2flood/field_units.h"
 #include "co2flood/layer_totals_report.h"
 #include "co2flood/laysum.h"
 #include "co2flood/pattern.h"
@@ -28,7 +29,7 @@ void total_all_layers(Flood& f, double& PV, double& HCPV, double& OOIP, double& 
 
   std::int32_t NTOT = d.NTMAX * LAYERS;  // merged points: capacity, then count
 
-  PV = 7758 * r.PHI * r.AREA * d.H0;
+  PV = BBL_PER_ACRE_FOOT * r.PHI * r.AREA * d.H0;
   HCPV = (1 - r.SWC) * PV;
   OOIP = (1 - r.SWC) * PV / r.BO;
   IOIP = PV * r.S2INIT / r.BO;
@@ -56,15 +57,15 @@ void total_all_layers(Flood& f, double& PV, double& HCPV, double& OOIP, double& 
   std::int32_t kept = NTOT;
   for (std::int32_t I = 2; I <= NTOT; ++I) {
     const double DT = a.TALL(I) - a.TALL(I - 1);  // years
-    p.CUMCIN(I) = p.CUMCIN(I - 1) + DT * a.QCIALL(I) * 365;
+    p.CUMCIN(I) = p.CUMCIN(I - 1) + DT * a.QCIALL(I) * DAYS_PER_YEAR;
     q.HCPVC(I) = p.CUMCIN(I) * r.BCO2 / HCPV;
-    p.CUMWIN(I) = p.CUMWIN(I - 1) + DT * a.QWIALL(I) * 365;
+    p.CUMWIN(I) = p.CUMWIN(I - 1) + DT * a.QWIALL(I) * DAYS_PER_YEAR;
     q.HCPVW(I) = p.CUMWIN(I) * r.BW / HCPV;
     q.HCPVT(I) = q.HCPVC(I) + q.HCPVW(I);
-    p.CUMOIL(I) = p.CUMOIL(I - 1) + DT * (a.QOALL(I - 1) + a.QOALL(I)) * 365 / 2;
-    p.CUMWAT(I) = p.CUMWAT(I - 1) + DT * (a.QWALL(I - 1) + a.QWALL(I)) * 365 / 2;
-    p.CUMGAS(I) = p.CUMGAS(I - 1) + DT * (a.QGALL(I - 1) + a.QGALL(I)) * 365 / 2;
-    p.CUMCO2(I) = p.CUMCO2(I - 1) + DT * (a.QCALL(I - 1) + a.QCALL(I)) * 365 / 2;
+    p.CUMOIL(I) = p.CUMOIL(I - 1) + DT * (a.QOALL(I - 1) + a.QOALL(I)) * DAYS_PER_YEAR / 2;
+    p.CUMWAT(I) = p.CUMWAT(I - 1) + DT * (a.QWALL(I - 1) + a.QWALL(I)) * DAYS_PER_YEAR / 2;
+    p.CUMGAS(I) = p.CUMGAS(I - 1) + DT * (a.QGALL(I - 1) + a.QGALL(I)) * DAYS_PER_YEAR / 2;
+    p.CUMCO2(I) = p.CUMCO2(I - 1) + DT * (a.QCALL(I - 1) + a.QCALL(I)) * DAYS_PER_YEAR / 2;
     q.RECO(I) = p.CUMOIL(I) / OOIP;
     q.RECI(I) = p.CUMOIL(I) / IOIP;
     if (q.HCPVT(I - 1) >= r.HCPVMX) {
@@ -84,7 +85,7 @@ void total_all_layers(Flood& f, double& PV, double& HCPV, double& OOIP, double& 
   s.net = ratio_or_zero(std::fabs(p.CUMCIN(NPROF) - p.CUMCO2(NPROF)), p.CUMOIL(NPROF));
 
   for (std::int32_t I = 1; I <= NPROF; ++I) {
-    a.TDALL(I) = a.TALL(I) * d.QINJ0 * 365 / PV;
+    a.TDALL(I) = a.TALL(I) * d.QINJ0 * DAYS_PER_YEAR / PV;
     p.TDIM(I) = a.TDALL(I);
     convert_produced_to_thousands(p, I);
     p.TIMEYR(I) = a.TALL(I);

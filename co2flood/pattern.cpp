@@ -13,6 +13,7 @@
 #include <cmath>  // std::abs, std::pow
 
 #include "co2flood/arswp.h"
+#include "co2flood/field_units.h"
 #include "co2flood/flash.h"
 #include "co2flood/pattern_report.h"
 #include "co2flood/ratio.h"
@@ -75,7 +76,7 @@ void set_mobilities(const RESDAT& r, const PATHS& paths, PHASE& phase, const CNT
 // The layer's pore volume, hydrocarbon pore volume and oil in place; RS
 // becomes MSCF/STB, the unit of the gas rates of the prediction.
 void set_volumes(RESDAT& r, PatternValues& pv) {
-  pv.PV = 7758 * r.PHI * r.AREA * r.H;
+  pv.PV = BBL_PER_ACRE_FOOT * r.PHI * r.AREA * r.H;
   pv.HCPV = (1 - r.SWC) * pv.PV;
   pv.OOIP = pv.HCPV / r.BO;
   pv.IOIP = pv.PV * r.S2INIT / r.BO;
@@ -140,7 +141,7 @@ double fill_breakthrough_point(const RESDAT& r, const PATHS& paths, const Patter
   p.HCPVT(2) = p.HCPVC(2) + p.HCPVW(2);
   p.RECO(2) = ratio_or_zero(q.CUMOIL(2), pv.OOIP);
   p.RECI(2) = ratio_or_zero(q.CUMOIL(2), pv.IOIP);
-  q.TIMEYR(2) = T2 / 365;
+  q.TIMEYR(2) = T2 / DAYS_PER_YEAR;
   return TIMS;
 }
 
@@ -153,7 +154,7 @@ void fill_time_point(std::int32_t I, const RESDAT& r, const PATHS& paths, std::i
   const SweepPass pass = iterate_td1(paths, NPTS, r.WAG, TIMS, STEP, pv.AMRAT, pv.KFLAG);
   TIMSP = TIMS;
   q.TDIM(I) = TIMS;
-  q.TIMEYR(I) = TIMS * pv.PV / (r.QINJ * 365);
+  q.TIMEYR(I) = TIMS * pv.PV / (r.QINJ * DAYS_PER_YEAR);
 
   const double FOIL = lookup_path(paths, paths.F2F, NPTS, pass.TD1);
   const double FSOL = lookup_path(paths, paths.F3F, NPTS, pass.TD1);
@@ -183,15 +184,15 @@ void fill_time_point(std::int32_t I, const RESDAT& r, const PATHS& paths, std::i
   }
 
   const double DTY = q.TIMEYR(I) - q.TIMEYR(I - 1);  // length of the step, years
-  q.CUMCIN(I) = q.CUMCIN(I - 1) + DTY * q.QCO2IN(I) * 365;
+  q.CUMCIN(I) = q.CUMCIN(I - 1) + DTY * q.QCO2IN(I) * DAYS_PER_YEAR;
   p.HCPVC(I) = q.CUMCIN(I) * r.BCO2 / pv.HCPV;
-  q.CUMWIN(I) = q.CUMWIN(I - 1) + DTY * q.QWATIN(I) * 365;
+  q.CUMWIN(I) = q.CUMWIN(I - 1) + DTY * q.QWATIN(I) * DAYS_PER_YEAR;
   p.HCPVW(I) = q.CUMWIN(I) * r.BW / pv.HCPV;
   p.HCPVT(I) = p.HCPVC(I) + p.HCPVW(I);
-  q.CUMOIL(I) = q.CUMOIL(I - 1) + DTY * (p.QOIL(I - 1) + p.QOIL(I)) * 365 / 2;
-  q.CUMWAT(I) = q.CUMWAT(I - 1) + DTY * (p.QWAT(I - 1) + p.QWAT(I)) * 365 / 2;
-  q.CUMGAS(I) = q.CUMGAS(I - 1) + DTY * (p.QGAS(I - 1) + p.QGAS(I)) * 365 / 2;
-  q.CUMCO2(I) = q.CUMCO2(I - 1) + DTY * (p.QCO2(I - 1) + p.QCO2(I)) * 365 / 2;
+  q.CUMOIL(I) = q.CUMOIL(I - 1) + DTY * (p.QOIL(I - 1) + p.QOIL(I)) * DAYS_PER_YEAR / 2;
+  q.CUMWAT(I) = q.CUMWAT(I - 1) + DTY * (p.QWAT(I - 1) + p.QWAT(I)) * DAYS_PER_YEAR / 2;
+  q.CUMGAS(I) = q.CUMGAS(I - 1) + DTY * (p.QGAS(I - 1) + p.QGAS(I)) * DAYS_PER_YEAR / 2;
+  q.CUMCO2(I) = q.CUMCO2(I - 1) + DTY * (p.QCO2(I - 1) + p.QCO2(I)) * DAYS_PER_YEAR / 2;
   p.RECO(I) = ratio_or_zero(q.CUMOIL(I), pv.OOIP);
   p.RECI(I) = ratio_or_zero(q.CUMOIL(I), pv.IOIP);
 }
@@ -201,7 +202,7 @@ void fill_time_point(std::int32_t I, const RESDAT& r, const PATHS& paths, std::i
 std::int32_t run_time_loop(const RESDAT& r, const PATHS& paths, std::int32_t NPTS,
                            const PatternValues& pv, double TIMSP, const CNTRL& cntrl,
                            rt::Units& units, PROFIL& q, RATPRF& p) {
-  const double STEP = r.DT * r.QINJ * 365 / pv.PV;  // pore volumes per time step
+  const double STEP = r.DT * r.QINJ * DAYS_PER_YEAR / pv.PV;  // pore volumes per time step
   std::int32_t I = 3;
   for (;; ++I) {
     fill_time_point(I, r, paths, NPTS, pv, STEP, TIMSP, cntrl, units, q, p);

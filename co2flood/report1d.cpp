@@ -3,11 +3,13 @@
 // injection rate, are the producing rates until the next point arrives.
 #include "co2flood/report1d.h"
 
+#include "co2flood/field_units.h"
+
 namespace co2flood {
 
 void write_1d_summary(const RESDAT& res, std::int32_t NPTS, LayerDisplacement& out,
                       const PATHS& p, RATPRF& ratprf, const CNTRL& cntrl, rt::Units& units) {
-  const double PV = 7758 * res.PHI * res.H * res.AREA;  // pore volume, bbl
+  const double PV = BBL_PER_ACRE_FOOT * res.PHI * res.H * res.AREA;  // pore volume, bbl
   out.PVOL = PV / 1000;
   out.OHCPV = (1 - res.SWC) * PV / 1000;
   out.IHCPV = res.S2INIT * PV / 1000;
@@ -41,25 +43,25 @@ void write_1d_summary(const RESDAT& res, std::int32_t NPTS, LayerDisplacement& o
   double CUMW1D = 0;  // cumulative water, MSTB
   bool table_open = printing;
   for (std::int32_t I = 1; I <= NPTS; ++I) {
-    double T = p.DTC(I) * PV / res.QINJ / 365;  // years
+    double T = p.DTC(I) * PV / res.QINJ / DAYS_PER_YEAR;  // years
     if (I == 1) T = 0;
     ratprf.TYR1D(I) = T;
     const double DTY = I == 1 ? 0.0 : T - ratprf.TYR1D(I - 1);
     const double QO1D = p.F2F(I) * res.QINJ / res.BO;    // STB/D
     const double QC1D = p.F3F(I) * res.QINJ / res.BCO2;  // MCF/D
     const double QW1D = p.F1F(I) * res.QINJ / res.BW;    // STB/D
-    ratprf.HCPVT(I) = T * res.QINJ * 365 / PV;
-    ratprf.HCPVC(I) = T * res.QINJ * 365 / ((1 - res.SWC) * PV);
+    ratprf.HCPVT(I) = T * res.QINJ * DAYS_PER_YEAR / PV;
+    ratprf.HCPVC(I) = T * res.QINJ * DAYS_PER_YEAR / ((1 - res.SWC) * PV);
     // The CO2 share freezes at the first point after the slug was passed.
     if (I == 1 || !(ratprf.HCPVC(I - 1) > res.SLUG)) {
-      ratprf.HCPVW(I) = T * (1 / (res.WAG + 1)) * res.QINJ * 365 / ((1 - res.SWC) * PV);
+      ratprf.HCPVW(I) = T * (1 / (res.WAG + 1)) * res.QINJ * DAYS_PER_YEAR / ((1 - res.SWC) * PV);
     } else {
       ratprf.HCPVW(I) = ratprf.HCPVW(I - 1);
     }
     const double WHCPV = ratprf.HCPVC(I) - ratprf.HCPVW(I);  // HCPV of water injected
-    CUMO1D = CUMO1D + DTY * QO1D * 365 / 1000;
-    CUMC1D = CUMC1D + DTY * QC1D * 365 / 1000;
-    CUMW1D = CUMW1D + DTY * QW1D * 365 / 1000;
+    CUMO1D = CUMO1D + DTY * QO1D * DAYS_PER_YEAR / 1000;
+    CUMC1D = CUMC1D + DTY * QC1D * DAYS_PER_YEAR / 1000;
+    CUMW1D = CUMW1D + DTY * QW1D * DAYS_PER_YEAR / 1000;
     const double CWIN1D = WHCPV * (1 - res.SWC) * PV / res.BW / 1000;         // MSTB
     const double CCIN1D = ratprf.HCPVW(I) * (1 - res.SWC) * PV / res.BCO2 / 1000;  // MMCF
     ratprf.RECI(I) = CUMO1D / out.IHCPV * res.BO;
