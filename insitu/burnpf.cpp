@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "insitu/field_units.h"
 #include "insitu/perfrm.h"
 
 namespace insitu {
@@ -69,9 +70,9 @@ void BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
 
   // Constants of the recovery correlation.
   float E = 2.196f / std::pow(res.VISO, 0.25f) + 0.427f * res.SOI - 0.00135f * res.H;
-  float G = 0.95f / ((res.PATAREA * res.H * 7758.0f / res.BO) * (1.0f - res.PHI));
+  float G = 0.95f / ((res.PATAREA * res.H * BBL_PER_ACRE_FOOT / res.BO) * (1.0f - res.PHI));
 
-  res.OIP = res.PHI * res.SOI * res.PATAREA * res.H * 7758.0f / res.BO / 1000.0f;
+  res.OIP = res.PHI * res.SOI * res.PATAREA * res.H * BBL_PER_ACRE_FOOT / res.BO / 1000.0f;
 
   res.AR = find_air_requirement(res.VISO, res.WAR);
   res.AF = 70.0f;
@@ -98,33 +99,35 @@ void BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
     float qa = res.QAIR;  // air rate of the step, MSCF/D (a linear ramp over the first year)
     if (tab.TIMEYR(I) < 1.0f) qa = tab.TIMEYR(I) * res.QAIR;
 
-    tab.CUMAIR(I) = tab.CUMAIR(I - 1) + qa * dt * 365.25f / 1000.0f;
+    tab.CUMAIR(I) = tab.CUMAIR(I - 1) + qa * dt * DAYS_PER_MEAN_YEAR / 1000.0f;
     // Water is injected half the days of the year.
-    tab.CUMWIN(I) = tab.CUMWIN(I - 1) + res.WAR * qa * dt * 182.625f / 1000.0f;
+    tab.CUMWIN(I) = tab.CUMWIN(I - 1) + res.WAR * qa * dt * (DAYS_PER_MEAN_YEAR / 2.0f) / 1000.0f;
     tab.CUMINJ(I) = tab.CUMAIR(I) + tab.CUMWIN(I);
     tab.FUEL(I) = tab.CUMAIR(I) / res.AF;
 
-    float fb = tab.CUMAIR(I) * 1000.0f / res.AR / (res.H * res.PATAREA * 43560.0f);  // fraction burned
-    float dvb = (tab.CUMAIR(I) - tab.CUMAIR(I - 1)) * 1000.0f / res.AR / 43560.0f;  // burned in the step, acre-ft
+    float fb = tab.CUMAIR(I) * 1000.0f / res.AR / (res.H * res.PATAREA * SQFT_PER_ACRE);  // fraction burned
+    // Volume burned in the step, acre-ft.
+    float dvb = (tab.CUMAIR(I) - tab.CUMAIR(I - 1)) * 1000.0f / res.AR / SQFT_PER_ACRE;
 
     // No floor: early in the burn the fuel can exceed the oil term.
     tab.CUMOIL(I) = 0.64f * res.OIP * std::atan(0.581f * std::pow(tab.CUMINJ(I) * E * G * 1000.0f, 0.82f)) -
                     tab.FUEL(I);
-    // 339.6825 = 0.93 x 365.25 days.
-    tab.CUMGAS(I) = tab.CUMGAS(I - 1) +
-                    (qa * dt * 339.6825f - (1.0f - 0.2f * res.WAR) * res.PINJ * res.PHI * dvb * 1.93f) / 1000.0f;
+    tab.CUMGAS(I) = tab.CUMGAS(I - 1) + (qa * dt * (0.93f * DAYS_PER_MEAN_YEAR) -
+                                         (1.0f - 0.2f * res.WAR) * res.PINJ * res.PHI * dvb * 1.93f) /
+                                            1000.0f;
     if (tab.CUMGAS(I) < 0.0f) tab.CUMGAS(I) = 0.0f;
     // The produced water carries the injected water at the full rate.
-    tab.CUMWAT(I) = tab.CUMWAT(I - 1) + ((1.0f - (0.2f * res.WAR + res.SOI)) * res.PHI * dvb * 7758.0f / res.BW +
-                                         res.WAR * qa * dt * 365.25f) /
-                                            1000.0f;
+    tab.CUMWAT(I) = tab.CUMWAT(I - 1) +
+                    ((1.0f - (0.2f * res.WAR + res.SOI)) * res.PHI * dvb * BBL_PER_ACRE_FOOT / res.BW +
+                     res.WAR * qa * dt * DAYS_PER_MEAN_YEAR) /
+                        1000.0f;
     if (tab.CUMWAT(I) < 0.0f) tab.CUMWAT(I) = 0.0f;
 
-    tab.QAINJ(I) = (tab.CUMAIR(I) - air0) * 1000.0f / (dt * 365.25f);
-    tab.QWINJ(I) = (tab.CUMWIN(I) - win0) * 1000.0f / (dt * 365.25f);
-    tab.QO(I) = (tab.CUMOIL(I) - oil0) * 1000.0f / (dt * 365.25f);
-    tab.QGAS(I) = (tab.CUMGAS(I) - gas0) * 1000.0f / (dt * 365.25f);
-    tab.QWAT(I) = (tab.CUMWAT(I) - wat0) * 1000.0f / (dt * 365.25f);
+    tab.QAINJ(I) = (tab.CUMAIR(I) - air0) * 1000.0f / (dt * DAYS_PER_MEAN_YEAR);
+    tab.QWINJ(I) = (tab.CUMWIN(I) - win0) * 1000.0f / (dt * DAYS_PER_MEAN_YEAR);
+    tab.QO(I) = (tab.CUMOIL(I) - oil0) * 1000.0f / (dt * DAYS_PER_MEAN_YEAR);
+    tab.QGAS(I) = (tab.CUMGAS(I) - gas0) * 1000.0f / (dt * DAYS_PER_MEAN_YEAR);
+    tab.QWAT(I) = (tab.CUMWAT(I) - wat0) * 1000.0f / (dt * DAYS_PER_MEAN_YEAR);
 
     tab.RECOV(I) = tab.CUMOIL(I) / res.OIP;
     tab.AIROIL(I) = 0.0f;

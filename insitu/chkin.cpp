@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "insitu/correlations.h"
+#include "insitu/field_units.h"
 #include "insitu/rdcase.h"
 #include "runtime/convert.h"
 
@@ -119,7 +120,7 @@ void CHKIN(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay)
   if (res.SOI <= 0.0f) res.SOI = 1.0f - (res.SWI + res.SGI);
 
   // One burn zone: MM RB and MM STB.
-  res.PV = res.AREA * res.H * res.PHI * 43560.0f / 5.614f / 1000.0f / 1000.0f;
+  res.PV = res.AREA * res.H * res.PHI * SQFT_PER_ACRE / CUFT_PER_BBL / 1000.0f / 1000.0f;
   if (!std::isfinite(res.PV)) {
     res.PV = 0.0f;
     res.OOIP = 0.0f;

@@ -3,9 +3,19 @@
 // performance driver that runs it before the burn performance.
 #include <cmath>
 
+#include "insitu/field_units.h"
 #include "insitu/perfrm.h"
 
 namespace insitu {
+
+namespace {
+
+// The length ratio in the log term of the injection pressure, per square
+// root of the pattern's acres: the side of a one-acre square, sqrt(43560) =
+// 208.7 ft, over a well radius of 1/3 ft is 626.1, taken as 626.
+constexpr float WELL_RADII_PER_ROOT_ACRE = 626.0f;
+
+}  // namespace
 
 float find_air_requirement(float VISO, float WAR) { return 0.2f + 0.073f * std::log10(VISO) - 0.1f * WAR; }
 
@@ -34,9 +44,9 @@ void PATDES(float& WELLS, float& AREA, float& H, float& PERM, float& VISO, float
   }
 
   // Burns EVMAX of the pattern volume in 10 years.
-  QAIR = EVMAX * V * AR * 43560.0f / 365.0f / 10.0f;
+  QAIR = EVMAX * V * AR * SQFT_PER_ACRE / DAYS_PER_YEAR / 10.0f;
 
-  float arg = PI * PI + QAIR * std::log(626.0f * std::sqrt(PATAREA)) /
+  float arg = PI * PI + QAIR * std::log(WELL_RADII_PER_ROOT_ACRE * std::sqrt(PATAREA)) /
                             (2.2f * std::pow(10.0f, -5.0f - WAR) * PERM * H);  // PINJ^2, psia^2
   if (!std::isfinite(arg) || arg < 0.0f) {
     PINJ = PI + 200.0f;
