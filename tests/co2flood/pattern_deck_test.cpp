@@ -185,7 +185,7 @@ TEST(PatternDeck, PrintLevelsChooseThePages) {
       }
     }
     if (level.iterations) {
-      // One line per time step from step 3, then the banner page.
+      // One line per time step from time point 3, then the banner page.
       const int N = static_cast<int>(rows_at_4.size());
       for (int I = 3; I <= N; ++I) {
         const std::string& l = r[iteration + 5 + I - 3];
