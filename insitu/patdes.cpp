@@ -10,10 +10,10 @@ namespace insitu {
 
 namespace {
 
-// The length ratio in the log term of the injection pressure, per square
-// root of the pattern's acres: the side of a one-acre square, sqrt(43560) =
-// 208.7 ft, over a well radius of 1/3 ft is 626.1, taken as 626.
-constexpr float WELL_RADII_PER_ROOT_ACRE = 626.0f;
+// The radius ratio of the log term of the injection pressure, per square
+// root of the pattern's acres: ln(626 sqrt(PATAREA)) grows with the
+// pattern's size as the outer radius of a radial flow does.
+constexpr float RADIUS_RATIO_PER_ROOT_ACRE = 626.0f;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void PATDES(float& WELLS, float& AREA, float& H, float& PERM, float& VISO, float
   // Burns EVMAX of the pattern volume in 10 years.
   QAIR = EVMAX * V * AR * SQFT_PER_ACRE / DAYS_PER_YEAR / 10.0f;
 
-  float arg = PI * PI + QAIR * std::log(WELL_RADII_PER_ROOT_ACRE * std::sqrt(PATAREA)) /
+  float arg = PI * PI + QAIR * std::log(RADIUS_RATIO_PER_ROOT_ACRE * std::sqrt(PATAREA)) /
                             (2.2f * std::pow(10.0f, -5.0f - WAR) * PERM * H);  // PINJ^2, psia^2
   if (!std::isfinite(arg) || arg < 0.0f) {
     PINJ = PI + 200.0f;
