@@ -50,7 +50,7 @@ std::optional<YLabelForm> find_y_label_form(float SCALE) {
     float step = u + 0.5f;
     if (!(step < 2147483648.0f)) return std::nullopt;
     std::int32_t iu = rt::INT(step);
-    if (std::int64_t{iu} * 34 > INT32_TOP) return std::nullopt;
+    if (std::int64_t{iu} * FRAME_ROW_SPAN > INT32_TOP) return std::nullopt;
     return YLabelForm{true, iu, 0};
   }
   float v = 2.0f / SCALE;  // y units per two rows
