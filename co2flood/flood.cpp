@@ -25,7 +25,6 @@ namespace {
 constexpr int PROMPTS = 3;  // console unit of the prompts
 constexpr int ANSWERS = 4;  // console unit of the answers
 constexpr int DECK = 5;     // the input deck
-constexpr int XFR = 15;     // the plot file, then CO2.XFR
 
 void start_run(Flood& f) {
   rt::Units& units = f.units;

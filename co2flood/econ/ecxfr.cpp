@@ -7,8 +7,6 @@ namespace co2flood {
 
 namespace {
 
-constexpr int XFR = 15;  // the unit of CO2.XFR
-
 void put_years(rt::RecordBuilder& record, const Years& a) {
   for (int I = 1; I <= NYRMAX; ++I) record.put_float(a(I));
 }
