@@ -4,14 +4,13 @@
 // where two meet: border, y labels, x labels and tick marks, axis titles,
 // then the points, later curves and later points over earlier ones.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "plotlib/axis.h"
 #include "plotlib/plot_text.h"
 #include "plotlib/prplot.h"
+#include "runtime/check.h"
 #include "runtime/convert.h"
 
 namespace plotlib {
@@ -25,17 +24,14 @@ struct Frame {
   std::int32_t WIDTH;  // columns from the left to the right edge
 };
 
-[[noreturn]] void fail_call(const char* what, std::int32_t value) {
-  std::fprintf(stderr, "PRPLOT: %s %d is outside its limits\n", what, static_cast<int>(value));
-  std::abort();
-}
-
 void check_call(std::int32_t MAXPT, std::int32_t NPT, std::int32_t NFRAME, std::int32_t NCURV,
                 std::int32_t NROW, rt::View<const float> P) {
-  if (NFRAME != 1 && NFRAME != 2 && NFRAME != 4) fail_call("NFRAME", NFRAME);
-  if (NCURV < 1 || NCURV > MAX_CURVES) fail_call("NCURV", NCURV);
-  if (NPT < 1 || NPT > MAXPT) fail_call("NPT", NPT);
-  if (NROW < 1 || std::int64_t{NROW} * MAXPT > P.size()) fail_call("NROW", NROW);
+  rt::check(NFRAME == 1 || NFRAME == 2 || NFRAME == 4, "PRPLOT's NFRAME of 1, 2 or 4", {{"NFRAME", NFRAME}});
+  rt::check(NCURV >= 1 && NCURV <= MAX_CURVES, "PRPLOT's NCURV within 1..MAX_CURVES",
+            {{"NCURV", NCURV}, {"MAX_CURVES", MAX_CURVES}});
+  rt::check(NPT >= 1 && NPT <= MAXPT, "PRPLOT's NPT within 1..MAXPT", {{"NPT", NPT}, {"MAXPT", MAXPT}});
+  rt::check(NROW >= 1 && std::int64_t{NROW} * MAXPT <= P.size(), "PRPLOT's NROW rows of MAXPT points within P",
+            {{"NROW", NROW}, {"MAXPT", MAXPT}, {"P", P.size()}});
 }
 
 // Element (row L, point J) of the plot data set.
