@@ -16,7 +16,7 @@
 #include "co2flood/pattern.h"
 #include "co2flood/rdres.h"
 #include "runtime/deck_copy.h"
-#include "runtime/xfr.h"
+#include "runtime/xfr_records.h"
 
 namespace co2flood {
 
@@ -96,8 +96,8 @@ void open_plot_files(Flood& f) {
   units.open_new(XFR, d.PLTNAM.trimmed());
   units.close(XFR);
   units.open_xfr_new(XFR, "CO2.XFR");
-  rt::RecordBuilder record;
-  record.put_text(d.PLTNAM.view(), 64);
+  rt::XfrRecordWriter record(rt::XFR_NAME_RECORD);
+  record.put_text(d.PLTNAM.view());
   units.write_xfr(XFR, record.bytes());
 }
 
