@@ -9,7 +9,8 @@
 // `co2flood` writes the file through `Units::write_xfr`, which frames each
 // record with `frame_record`; `co2plot` reads it through the `XfrReader` of
 // its unit (`Units::xfr_reader`). Both sides live here so the format is
-// fixed in one place.
+// fixed in one place; the fields of the records, and so their sizes, stand
+// in the table of xfr_records.h.
 #pragma once
 
 #include <cstdint>      // std::uint8_t, std::int32_t
