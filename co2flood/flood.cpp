@@ -16,7 +16,7 @@
 #include "co2flood/pattern.h"
 #include "co2flood/rdres.h"
 #include "runtime/deck_copy.h"
-#include "runtime/xfr.h"
+#include "runtime/xfr_records.h"
 
 namespace co2flood {
 
@@ -25,7 +25,6 @@ namespace {
 constexpr int PROMPTS = 3;  // console unit of the prompts
 constexpr int ANSWERS = 4;  // console unit of the answers
 constexpr int DECK = 5;     // the input deck
-constexpr int XFR = 15;     // the plot file, then CO2.XFR
 
 void start_run(Flood& f) {
   rt::Units& units = f.units;
@@ -97,8 +96,8 @@ void open_plot_files(Flood& f) {
   units.open_new(XFR, d.PLTNAM.trimmed());
   units.close(XFR);
   units.open_xfr_new(XFR, "CO2.XFR");
-  rt::RecordBuilder record;
-  record.put_text(d.PLTNAM.view(), 64);
+  rt::XfrRecordWriter record(rt::XFR_NAME_RECORD);
+  record.put_text(d.PLTNAM.view());
   units.write_xfr(XFR, record.bytes());
 }
 

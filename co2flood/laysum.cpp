@@ -2,7 +2,7 @@
 // point comes first, LAYSUM advances the layers and sums their held values.
 #include "co2flood/laysum.h"
 
-#include <cassert>
+#include "runtime/check.h"
 
 namespace co2flood {
 
@@ -22,7 +22,7 @@ bool has_next_at_or_before(const rt::Array<std::int32_t, 5>& NTL,
 
 void NXTLAY(std::int32_t NL, const rt::Array<std::int32_t, 5>& NTL,
             const rt::Array<std::int32_t, 5>& IPT, const LayerSeries& T, std::int32_t& LMIN) {
-  assert(NL >= 0 && NL <= ALLLAY::NLAY);
+  rt::check(NL >= 0 && NL <= ALLLAY::NLAY, "NXTLAY's NL within 0..NLAY", {{"NL", NL}, {"NLAY", ALLLAY::NLAY}});
   LMIN = 0;
   double TMIN = 1E32f;
   for (std::int32_t L = 1; L <= NL; ++L) {
@@ -36,8 +36,8 @@ void NXTLAY(std::int32_t NL, const rt::Array<std::int32_t, 5>& NTL,
 
 void LAYSUM(std::int32_t NL, const rt::Array<std::int32_t, 5>& NTL, std::int32_t& N,
             MergedSeries& YM, const LayerSeries& Y, MergedSeries& TM, const LayerSeries& T) {
-  assert(NL >= 1 && NL <= ALLLAY::NLAY);
-  assert(N <= ALLLAY::NALL);
+  rt::check(NL >= 1 && NL <= ALLLAY::NLAY, "LAYSUM's NL within 1..NLAY", {{"NL", NL}, {"NLAY", ALLLAY::NLAY}});
+  rt::check(N <= ALLLAY::NALL, "LAYSUM's N within NALL", {{"N", N}, {"NALL", ALLLAY::NALL}});
   rt::Array<std::int32_t, 5> IPT{"IPT"};  // current point of each layer
   for (std::int32_t K = 1; K <= N; ++K) {
     TM(K) = 0;

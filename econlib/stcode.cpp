@@ -1,8 +1,9 @@
 // STCODE and the state table.
 #include "econlib/stcode.h"
 
-#include <cassert>      // assert
 #include <string_view>  // std::string_view
+
+#include "runtime/check.h"
 
 namespace econlib {
 
@@ -25,7 +26,7 @@ constexpr std::string_view STATES[NSTATE] = {
 }  // namespace
 
 void STCODE(rt::Text<4>& CODE, std::int32_t& NUMBER, std::int32_t LAST) {
-  assert(LAST >= 1 && LAST <= NSTATE);
+  rt::check(LAST >= 1 && LAST <= NSTATE, "STCODE's LAST within 1..NSTATE", {{"LAST", LAST}, {"NSTATE", NSTATE}});
   if (NUMBER > 0) {
     CODE = NUMBER <= NSTATE ? rt::Text<4>(STATES[NUMBER - 1]) : rt::Text<4>();
     return;

@@ -3,10 +3,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "plotlib/plot_text.h"
+#include "runtime/check.h"
 #include "runtime/convert.h"
 
 namespace plotlib {
@@ -50,7 +49,7 @@ std::optional<YLabelForm> find_y_label_form(float SCALE) {
     float step = u + 0.5f;
     if (!(step < 2147483648.0f)) return std::nullopt;
     std::int32_t iu = rt::INT(step);
-    if (std::int64_t{iu} * 34 > INT32_TOP) return std::nullopt;
+    if (std::int64_t{iu} * FRAME_ROW_SPAN > INT32_TOP) return std::nullopt;
     return YLabelForm{true, iu, 0};
   }
   float v = 2.0f / SCALE;  // y units per two rows
@@ -86,10 +85,7 @@ std::optional<float> find_x_scale(float xmax, float WIDTH) {
 
 std::int32_t find_x_label_interval(float XSCALE, float WIDTH) {
   std::int64_t s = rt::NINT(XSCALE);  // columns per x unit, rounded
-  if (s < 1) {
-    std::fprintf(stderr, "find_x_label_interval: x scale %g below half a column per unit\n", XSCALE);
-    std::abort();
-  }
+  rt::check(s >= 1, "find_x_label_interval's XSCALE of half a column per unit or more", {{"XSCALE", XSCALE}});
   std::int64_t w = LENB8(NUMSTR(rt::INT(WIDTH * XSCALE), 0));
   std::int64_t m = 1;
   while (m * s - 1 <= w) ++m;

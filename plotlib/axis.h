@@ -12,8 +12,11 @@
 
 namespace plotlib {
 
-// Rows of a frame: the y axis spans 34 rows above its bottom edge.
-constexpr float FRAME_ROWS = 34.0f;
+// Rows of a frame: the y axis spans 34 rows above its bottom edge, which
+// lies FRAME_ROW_SPAN rows below the frame's top row. The page counts its
+// rows with the integer, the scale rules with the float of the same value.
+constexpr std::int32_t FRAME_ROW_SPAN = 34;
+constexpr float FRAME_ROWS = static_cast<float>(FRAME_ROW_SPAN);
 
 // Rows per unit of y for a frame whose reference curve peaks at ymax
 // (0 or above): 0.2 when ymax is 0, otherwise the largest of q, 2q, 5q,

@@ -4,14 +4,13 @@
 // where two meet: border, y labels, x labels and tick marks, axis titles,
 // then the points, later curves and later points over earlier ones.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "plotlib/axis.h"
 #include "plotlib/plot_text.h"
 #include "plotlib/prplot.h"
+#include "runtime/check.h"
 #include "runtime/convert.h"
 
 namespace plotlib {
@@ -25,17 +24,14 @@ struct Frame {
   std::int32_t WIDTH;  // columns from the left to the right edge
 };
 
-[[noreturn]] void fail_call(const char* what, std::int32_t value) {
-  std::fprintf(stderr, "PRPLOT: %s %d is outside its limits\n", what, static_cast<int>(value));
-  std::abort();
-}
-
 void check_call(std::int32_t MAXPT, std::int32_t NPT, std::int32_t NFRAME, std::int32_t NCURV,
                 std::int32_t NROW, rt::View<const float> P) {
-  if (NFRAME != 1 && NFRAME != 2 && NFRAME != 4) fail_call("NFRAME", NFRAME);
-  if (NCURV < 1 || NCURV > MAX_CURVES) fail_call("NCURV", NCURV);
-  if (NPT < 1 || NPT > MAXPT) fail_call("NPT", NPT);
-  if (NROW < 1 || std::int64_t{NROW} * MAXPT > P.size()) fail_call("NROW", NROW);
+  rt::check(NFRAME == 1 || NFRAME == 2 || NFRAME == 4, "PRPLOT's NFRAME of 1, 2 or 4", {{"NFRAME", NFRAME}});
+  rt::check(NCURV >= 1 && NCURV <= MAX_CURVES, "PRPLOT's NCURV within 1..MAX_CURVES",
+            {{"NCURV", NCURV}, {"MAX_CURVES", MAX_CURVES}});
+  rt::check(NPT >= 1 && NPT <= MAXPT, "PRPLOT's NPT within 1..MAXPT", {{"NPT", NPT}, {"MAXPT", MAXPT}});
+  rt::check(NROW >= 1 && std::int64_t{NROW} * MAXPT <= P.size(), "PRPLOT's NROW rows of MAXPT points within P",
+            {{"NROW", NROW}, {"MAXPT", MAXPT}, {"P", P.size()}});
 }
 
 // Element (row L, point J) of the plot data set.
@@ -46,9 +42,9 @@ float value_at(rt::View<const float> P, std::int32_t NROW, std::int32_t L, std::
 void draw_border(PlotPage& PAGE, const Frame& f) {
   for (std::int32_t ic = f.XOFF; ic <= f.XOFF + f.WIDTH; ++ic) {
     PAGE(ic, f.YOFF) = '-';
-    PAGE(ic, f.YOFF + 34) = '-';
+    PAGE(ic, f.YOFF + FRAME_ROW_SPAN) = '-';
   }
-  for (std::int32_t j = 0; j <= 34; ++j) {
+  for (std::int32_t j = 0; j <= FRAME_ROW_SPAN; ++j) {
     char c = j % 2 == 0 ? '+' : '|';
     PAGE(f.XOFF, f.YOFF + j) = c;
     PAGE(f.XOFF + f.WIDTH, f.YOFF + j) = c;
@@ -56,12 +52,12 @@ void draw_border(PlotPage& PAGE, const Frame& f) {
 }
 
 void draw_y_labels(PlotPage& PAGE, const Frame& f, const YLabelForm& form, float SCALE) {
-  for (std::int32_t j = 0; j <= 34; j += 2) {
+  for (std::int32_t j = 0; j <= FRAME_ROW_SPAN; j += 2) {
     rt::Text<8> text = NUMSTR(find_y_label_value(form, SCALE, j), form.decimals);
     std::int32_t shift = 8 - LENB8(text);  // right-justified in the 8 columns
     for (std::int32_t k = 1; k <= 8; ++k) {
       char c = k > shift ? text.c[k - shift - 1] : ' ';
-      PAGE(f.XOFF - 9 + k, f.YOFF + 34 - j) = c;
+      PAGE(f.XOFF - 9 + k, f.YOFF + FRAME_ROW_SPAN - j) = c;
     }
   }
 }
@@ -80,7 +76,7 @@ void draw_x_labels(PlotPage& PAGE, const Frame& f, float XSCALE) {
       PAGE(f.XOFF + ic, f.YOFF + 35) = text.c[1];
     }
     PAGE(f.XOFF + ic, f.YOFF) = '+';
-    PAGE(f.XOFF + ic, f.YOFF + 34) = '+';
+    PAGE(f.XOFF + ic, f.YOFF + FRAME_ROW_SPAN) = '+';
   }
 }
 
@@ -106,7 +102,7 @@ void draw_points(PlotPage& PAGE, const Frame& f, std::int32_t NPT, std::int32_t 
     for (std::int32_t L = 1; L <= NCURV; ++L) {
       float y = value_at(P, NROW, L, J);
       if (!BITON(mask, L) || !(y >= 0.0f)) continue;
-      std::int64_t row = f.YOFF + 34 - std::int64_t{rt::NINT(y * SCALE)};
+      std::int64_t row = f.YOFF + FRAME_ROW_SPAN - std::int64_t{rt::NINT(y * SCALE)};
       put_on_page(PAGE, column, row, SYM(L));
     }
   }

@@ -34,7 +34,8 @@ using PlotPage = rt::Array2<char, PAGE_COLUMNS, PAGE_ROWS>;
 // labels and no points; a frame whose x scale search finds no factor gets
 // its border and axis titles only. A point whose place lies off the page is
 // not drawn. NFRAME outside 1, 2, 4, NCURV outside 1..9 and NPT outside
-// 1..MAXPT are programming errors: the call aborts with a message.
+// 1..MAXPT are broken invariants: the call fails through rt::check
+// (runtime/check.h), which names the value at fault.
 void draw_plot_page(PlotPage& PAGE, std::int32_t MAXPT, std::int32_t NPT, std::int32_t NFRAME,
                     std::int32_t NCURV, std::int32_t NROW, rt::View<const rt::Text<35>> XLAB,
                     rt::View<const rt::Text<35>> YLAB, rt::View<const std::int32_t> MASK,

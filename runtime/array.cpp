@@ -1,15 +1,13 @@
-// The abort of an array index out of range.
+// The broken bounds of an array index.
 #include "runtime/array.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "runtime/check.h"
 
 namespace rt {
 
 void fail_index(const char* name, std::int64_t index, std::int64_t low, std::int64_t high) {
-  std::fprintf(stderr, "index %lld out of range %lld..%lld of %s\n", static_cast<long long>(index),
-               static_cast<long long>(low), static_cast<long long>(high), name);
-  std::abort();
+  fail_check("an index within the bounds of its array",
+             {{"array", name}, {"index", index}, {"low", low}, {"high", high}});
 }
 
 }  // namespace rt

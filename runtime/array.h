@@ -11,7 +11,9 @@
 
 namespace rt {
 
-// Writes "index I out of range LOW..HIGH of NAME" on standard error and aborts.
+// The broken invariant of an index outside LOW..HIGH of the array NAME:
+// fails through fail_check (check.h), which names the array, the index and
+// the bounds. Out of line, so that each bounds test stays a compare and a call.
 [[noreturn]] void fail_index(const char* name, std::int64_t index, std::int64_t low, std::int64_t high);
 
 // A bounds-checked window on N consecutive elements, indexed from 1.

@@ -2,9 +2,10 @@
 // and the read loop that applies tokens to their targets.
 #include "runtime/cards.h"
 
-#include <cassert>
 #include <cmath>
 #include <cstdlib>
+
+#include "runtime/check.h"
 
 namespace rt {
 
@@ -252,7 +253,7 @@ void read_counted_list(CardSource& source, std::span<const ListItem> kept, std::
     }
     return;
   }
-  assert(!kept.empty());
+  check(!kept.empty(), "a counted read that keeps one item or more", {{"count", count}});
   const std::size_t n = static_cast<std::size_t>(count);
   read_values(source, kept.first(n < kept.size() ? n : kept.size()), n);
 }

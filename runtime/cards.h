@@ -87,8 +87,8 @@ void read_list(CardSource& source, std::span<const ListItem> items);
 // starting on a new card: the first of them go to kept (as many as it
 // holds), the others are read as values of the last kept item's type and
 // dropped, so that the next read starts on the card after them. A count
-// below 1 takes no value and still uses up one card. kept must not be empty
-// when count is above 0.
+// below 1 takes no value and still uses up one card. An empty kept with a
+// count above 0 is a broken invariant (check.h).
 void read_counted_list(CardSource& source, std::span<const ListItem> kept, std::int32_t count);
 
 // Elements first..last (1-based, inclusive) of an array, as read targets.

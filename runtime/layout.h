@@ -24,7 +24,8 @@
 //   record and the layout starts again at its last top-level group (or at its
 //   start when it has none).
 // A malformed layout, or an item of the wrong kind for its descriptor, is a
-// programming error: it aborts with the layout and the place.
+// programming error: it fails as a broken invariant (check.h) that names the
+// layout and the place.
 #pragma once
 
 #include <cstdint>      // std::int32_t

@@ -22,7 +22,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+
+#include "runtime/check.h"
 
 namespace rt {
 namespace {
@@ -101,10 +102,7 @@ bool scale_exactly(double magnitude, int places, std::uint64_t& scaled) {
 }
 
 Decimal exact_decimal(double value) {
-  if (!std::isfinite(value)) {
-    std::fprintf(stderr, "exact_decimal: value is not finite\n");
-    std::abort();
-  }
+  check(std::isfinite(value), "a finite value for exact_decimal", {{"value", value}});
   Decimal result;
   result.negative = value < 0;
   const double magnitude = std::fabs(value);
@@ -114,10 +112,8 @@ Decimal exact_decimal(double value) {
   // At most 309 digits before the point and 1074 after it.
   char buffer[1400];
   const int length = std::snprintf(buffer, sizeof buffer, "%.*f", places, magnitude);
-  if (length < 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
-    std::fprintf(stderr, "exact_decimal: expansion too long\n");
-    std::abort();
-  }
+  check(length >= 0 && static_cast<std::size_t>(length) < sizeof buffer,
+        "an exact decimal expansion that fits its buffer", {{"length", length}, {"buffer", sizeof buffer}});
   const std::string text(buffer, static_cast<std::size_t>(length));
 
   const std::size_t dot = text.find('.');

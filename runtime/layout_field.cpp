@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 
+#include "runtime/check.h"
 #include "runtime/layout.h"
 #include "runtime/layout_field.h"
 
@@ -41,8 +42,8 @@ void write_padded(char* field, int width, int length, Make make) {
 }
 
 [[noreturn]] void fail_field(const char* what, int width, int decimals, int scale) {
-  std::fprintf(stderr, "layout error: %s%d.%d with scale factor %d\n", what, width, decimals, scale);
-  std::abort();
+  fail_check("a field of width 1 or more, decimals 0 or more and a scale factor that suits them",
+             {{"descriptor", what}, {"width", width}, {"decimals", decimals}, {"scale", scale}});
 }
 
 // Writes digits first .. first + count - 1 (0-based) of value's digit

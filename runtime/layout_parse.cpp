@@ -3,20 +3,18 @@
 // Layout's constructor calls parse_layout once per text. Each piece of the
 // grammar is a short function over [begin, end) that returns where it
 // stopped. Blanks outside literals are ignored between the pieces. Any fault
-// aborts through fail_layout with the offset of the piece at fault: a layout
-// is part of the program, so a bad one is a programming error.
-#include <cstdio>
-#include <cstdlib>
+// fails through fail_layout with the offset of the piece at fault: a layout
+// is part of the program, so a bad one is a broken invariant.
 #include <string>
 
+#include "runtime/check.h"
 #include "runtime/layout_tree.h"
 
 namespace rt {
 
 void fail_layout(std::string_view layout, std::size_t position, std::string_view message) {
-  std::fprintf(stderr, "layout error: %.*s at column %zu of %.*s\n", static_cast<int>(message.size()),
-               message.data(), position + 1, static_cast<int>(layout.size()), layout.data());
-  std::abort();
+  fail_check("a well-formed layout that suits its items",
+             {{"layout", layout}, {"column", position + 1}, {"fault", message}});
 }
 
 namespace {

@@ -42,8 +42,9 @@ struct Layout::Node {
 // parentheses. Aborts through fail_layout on a malformed layout.
 std::shared_ptr<const Layout::Node> parse_layout(std::string_view text);
 
-// Writes "layout error: MESSAGE at column N of LAYOUT" on standard error and
-// aborts; position is the offset in layout (column N = position + 1).
+// The broken invariant of a bad layout: fails through fail_check (check.h)
+// with the layout, the column (position + 1, position being the offset in
+// layout) and the message.
 [[noreturn]] void fail_layout(std::string_view layout, std::size_t position, std::string_view message);
 
 }  // namespace rt

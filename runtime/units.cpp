@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "runtime/check.h"
+
 namespace rt {
 
 namespace {
@@ -106,10 +108,7 @@ void Units::attach(int unit, std::unique_ptr<Unit> u) {
 
 Units::Unit& Units::get(int unit, const char* what) {
   auto it = units_.find(unit);
-  if (it == units_.end()) {
-    std::fprintf(stderr, "%s: unit %d is not open (%s)\n", program_.c_str(), unit, what);
-    std::abort();
-  }
+  if (it == units_.end()) fail_check("a unit that is open", {{"unit", unit}, {"use", what}});
   return *it->second;
 }
 
@@ -289,8 +288,7 @@ bool Units::write_line(Unit& u, std::string_view text) {
       break;
     case Unit::Kind::XfrWrite:
     case Unit::Kind::XfrRead:
-      std::fprintf(stderr, "%s: formatted write to unformatted unit %s\n", program_.c_str(), u.name.c_str());
-      std::abort();
+      fail_check("a formatted write to a formatted unit", {{"file", u.name}});
   }
   return true;
 }
@@ -331,8 +329,7 @@ std::optional<std::string> Units::read_record(int unit) {
       break;
     case Unit::Kind::XfrWrite:
     case Unit::Kind::XfrRead:
-      std::fprintf(stderr, "%s: formatted read from unformatted unit %s\n", program_.c_str(), u.name.c_str());
-      std::abort();
+      fail_check("a formatted read from a formatted unit", {{"file", u.name}});
   }
   if (record) ++u.read_count;
   return record;
@@ -361,20 +358,16 @@ CardSource& Units::cards(int unit) {
 void Units::write_xfr(int unit, const Bytes& data) {
   Unit& u = get(unit, "unformatted write");
   if (u.kind == Unit::Kind::Null) return;
-  if (u.kind != Unit::Kind::XfrWrite) {
-    std::fprintf(stderr, "%s: unformatted write to formatted unit %s\n", program_.c_str(), u.name.c_str());
-    std::abort();
-  }
+  check(u.kind == Unit::Kind::XfrWrite, "an unformatted write to a transfer file open for writing",
+        {{"file", u.name}});
   Bytes framed = frame_record(data);
   if (!write_bytes(u, framed.data(), framed.size())) stop_on_fault();
 }
 
 XfrReader& Units::xfr_reader(int unit) {
   Unit& u = get(unit, "unformatted read");
-  if (u.kind != Unit::Kind::XfrRead) {
-    std::fprintf(stderr, "%s: unit %s is not open for unformatted reading\n", program_.c_str(), u.name.c_str());
-    std::abort();
-  }
+  check(u.kind == Unit::Kind::XfrRead, "an unformatted read from a transfer file open for reading",
+        {{"file", u.name}});
   return *u.reader;
 }
 

@@ -124,6 +124,8 @@ class Units {
 
  private:
   [[noreturn]] void finish(std::FILE* stream, std::string_view text, int code);
+  // The open unit; one that is not open is a broken invariant (check.h),
+  // whose message names the unit and what names its use.
   Unit& get(int unit, const char* what);
   // The unit that a file name stands for: the null device, the console
   // (formatted only) or a file, not yet opened; refuses the other devices.

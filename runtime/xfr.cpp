@@ -2,8 +2,9 @@
 #include "runtime/xfr.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+
+#include "runtime/check.h"
 
 namespace rt {
 
@@ -20,10 +21,7 @@ std::string hex(std::uint8_t b) {
 }  // namespace
 
 Bytes frame_record(const Bytes& data) {
-  if (data.empty()) {
-    std::fprintf(stderr, "frame_record: empty record\n");
-    std::abort();
-  }
+  check(!data.empty(), "a record of one byte or more");
   Bytes out;
   std::size_t pos = 0;
   while (data.size() - pos > BLOCK) {

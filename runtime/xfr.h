@@ -6,9 +6,11 @@
 // again. Integers are 32-bit little-endian, reals 32-bit IEEE little-endian,
 // texts one byte per character, blank-padded.
 //
-// `co2flood` writes the file through `XfrWriter` (via `Units`), `co2plot`
-// reads it through `XfrReader`; both sides live here so the format is fixed
-// in one place.
+// `co2flood` writes the file through `Units::write_xfr`, which frames each
+// record with `frame_record`; `co2plot` reads it through the `XfrReader` of
+// its unit (`Units::xfr_reader`). Both sides live here so the format is
+// fixed in one place; the fields of the records, and so their sizes, stand
+// in the table of xfr_records.h.
 #pragma once
 
 #include <cstdint>      // std::uint8_t, std::int32_t

@@ -11,6 +11,10 @@
 
 namespace co2flood {
 
+// The unit of the plot transfer file CO2.XFR (the run driver first creates
+// the plot file on it, empty, and then CO2.XFR).
+inline constexpr int XFR = 15;
+
 // Prints the economic analysis of the case on unit 6, by IOUT2: 1 or more
 // the undiscounted yearly values in blocks of ten years (all NYEARS
 // years), 2 or more also the undiscounted results and the table of
@@ -22,9 +26,9 @@ namespace co2flood {
 void ECORPT(ECODAT& eco, ANNVOL& annvol, const ANNCF& anncf, const ECOSUM& ecosum,
             const CNTRL& cntrl, rt::Units& units);
 
-// Appends the case's record pair to the transfer file on unit 15: record A
+// Appends the case's record pair to the transfer file on unit XFR: record A
 // (NLIFE, the economic title, POIL, PWAT, JOIL) and record B (JWAT, PCO2,
-// JCO2), all 50 years of each array. Writes nothing when unit 15 is not
+// JCO2), all 50 years of each array. Writes nothing when unit XFR is not
 // open (no case with IECON 2 has created the file).
 void ECXFR(const ECODAT& eco, rt::Units& units);
 

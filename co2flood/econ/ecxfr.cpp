@@ -1,33 +1,24 @@
-// ECXFR: the record pair of a case in CO2.XFR, for co2plot.
+// ECXFR: the record pair of a case in CO2.XFR, for co2plot, field by field
+// as the table of the file's records (runtime/xfr_records.h) gives them.
 #include "co2flood/econ/ecorpt.h"
 
-#include "runtime/xfr.h"
+#include "runtime/xfr_records.h"
 
 namespace co2flood {
 
-namespace {
-
-constexpr int XFR = 15;  // the unit of CO2.XFR
-
-void put_years(rt::RecordBuilder& record, const Years& a) {
-  for (int I = 1; I <= NYRMAX; ++I) record.put_float(a(I));
-}
-
-}  // namespace
-
 void ECXFR(const ECODAT& e, rt::Units& units) {
   if (!units.is_open(XFR)) return;
-  rt::RecordBuilder a;  // 684 bytes
+  rt::XfrRecordWriter a(rt::XFR_RECORD_A);
   a.put_int32(e.NLIFE);
-  a.put_text(e.TITLE.view(), 80);
-  put_years(a, e.POIL);
-  put_years(a, e.PWAT);
-  put_years(a, e.JOIL);
+  a.put_text(e.TITLE.view());
+  a.put_floats(e.POIL);
+  a.put_floats(e.PWAT);
+  a.put_floats(e.JOIL);
   units.write_xfr(XFR, a.bytes());
-  rt::RecordBuilder b;  // 600 bytes
-  put_years(b, e.JWAT);
-  put_years(b, e.PCO2);
-  put_years(b, e.JCO2);
+  rt::XfrRecordWriter b(rt::XFR_RECORD_B);
+  b.put_floats(e.JWAT);
+  b.put_floats(e.PCO2);
+  b.put_floats(e.JCO2);
   units.write_xfr(XFR, b.bytes());
 }
 

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "co2flood/laysum.h"
+#include "tests/support/invariant.h"
 
 namespace co2flood {
 namespace {
@@ -192,6 +194,23 @@ TEST(LaysumTest, FullLayersFillTheMergedArrays) {
     EXPECT_DOUBLE_EQ((*s.TM)(N), 199 + 4 * c.offset);
     EXPECT_DOUBLE_EQ((*s.YM)(N), 5 * 200 + 1000 * (1 + 2 + 3 + 4 + 5));
   }
+}
+
+TEST(LaysumDeathTest, LayerCountsAndCapacitiesOutsideTheArraysAreBrokenInvariants) {
+  Series s({{{0, 1}, {1, 2}}});
+  std::int32_t LMIN = 0;
+  rt::Array<std::int32_t, 5> IPT{"IPT"};
+  const auto line = [](const char* check, std::int32_t NL) {
+    return eortest::broken_invariant(check, "NL = " + std::to_string(NL) + ", NLAY = 5");
+  };
+  EXPECT_DEATH(NXTLAY(-1, s.NTL, IPT, *s.T, LMIN), line("NXTLAY's NL within 0..NLAY", -1));
+  EXPECT_DEATH(NXTLAY(6, s.NTL, IPT, *s.T, LMIN), line("NXTLAY's NL within 0..NLAY", 6));
+  s.NL = 0;
+  EXPECT_DEATH(s.merge(2), line("LAYSUM's NL within 1..NLAY", 0));
+  s.NL = 6;
+  EXPECT_DEATH(s.merge(2), line("LAYSUM's NL within 1..NLAY", 6));
+  s.NL = 1;
+  EXPECT_DEATH(s.merge(1001), eortest::broken_invariant("LAYSUM's N within NALL", "N = 1001, NALL = 1000"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>   // std::vector
 
 #include "runtime/xfr.h"
+#include "runtime/xfr_records.h"
 
 namespace co2test {
 
@@ -27,7 +28,7 @@ struct XfrFile {
 };
 
 // The name record and the pairs of the file's bytes; a test failure when a
-// record is framed wrongly or has other than 64, 684 and 600 bytes, or the
+// record is framed wrongly or its size is not the one of its table, or the
 // file does not end with the end mark after whole pairs.
 inline XfrFile read_xfr(const std::string& bytes) {
   XfrFile file;
@@ -36,37 +37,34 @@ inline XfrFile read_xfr(const std::string& bytes) {
     ADD_FAILURE() << reader.error();
     return file;
   }
-  rt::Bytes record;
-  if (reader.next(record) != rt::XfrReader::Status::Record || record.size() != 64) {
-    ADD_FAILURE() << "no name record of 64 bytes";
-    return file;
-  }
-  file.PLTNAM = std::string(record.begin(), record.end());
-  auto read_years = [](rt::RecordParser& p, std::array<float, 50>& a) {
-    for (float& v : a) v = p.get_float();
+  // A record of the size of its table was read; false (a test failure) otherwise.
+  auto is_record = [&reader](const rt::XfrRecord& table, rt::XfrReader::Status status, const rt::Bytes& record) {
+    if (status == rt::XfrReader::Status::Record && record.size() == static_cast<std::size_t>(table.bytes())) {
+      return true;
+    }
+    ADD_FAILURE() << table.name << ": " << reader.error() << " " << record.size() << " bytes";
+    return false;
   };
+  auto years = [](std::array<float, 50>& a) { return rt::View<float>(a.data(), static_cast<int>(a.size()), "years"); };
+  rt::Bytes record;
+  if (!is_record(rt::XFR_NAME_RECORD, reader.next(record), record)) return file;
+  file.PLTNAM = rt::XfrRecordReader(rt::XFR_NAME_RECORD, record).get_text();
   for (;;) {
     const rt::XfrReader::Status a = reader.next(record);
     if (a == rt::XfrReader::Status::End) break;
-    if (a != rt::XfrReader::Status::Record || record.size() != 684) {
-      ADD_FAILURE() << "record A: " << reader.error() << " " << record.size() << " bytes";
-      break;
-    }
+    if (!is_record(rt::XFR_RECORD_A, a, record)) break;
     XfrPair pair;
-    rt::RecordParser pa(record);
+    rt::XfrRecordReader pa(rt::XFR_RECORD_A, record);
     pair.NLIFE = pa.get_int32();
-    pair.TITLE = pa.get_text(80);
-    read_years(pa, pair.POIL);
-    read_years(pa, pair.PWAT);
-    read_years(pa, pair.JOIL);
-    if (reader.next(record) != rt::XfrReader::Status::Record || record.size() != 600) {
-      ADD_FAILURE() << "record B: " << reader.error() << " " << record.size() << " bytes";
-      break;
-    }
-    rt::RecordParser pb(record);
-    read_years(pb, pair.JWAT);
-    read_years(pb, pair.PCO2);
-    read_years(pb, pair.JCO2);
+    pair.TITLE = pa.get_text();
+    pa.get_floats(years(pair.POIL));
+    pa.get_floats(years(pair.PWAT));
+    pa.get_floats(years(pair.JOIL));
+    if (!is_record(rt::XFR_RECORD_B, reader.next(record), record)) break;
+    rt::XfrRecordReader pb(rt::XFR_RECORD_B, record);
+    pb.get_floats(years(pair.JWAT));
+    pb.get_floats(years(pair.PCO2));
+    pb.get_floats(years(pair.JCO2));
     file.pairs.push_back(pair);
   }
   EXPECT_EQ(static_cast<unsigned char>(bytes.back()), rt::XFR_END_MARK);

@@ -186,7 +186,7 @@ struct FaultCase {
   const char* note;
   std::string xfr;     // the CO2.XFR written ("" with no_xfr: none)
   bool no_xfr;
-  const char* message;  // expected in standard error
+  std::string message;  // expected in standard error
 };
 
 std::vector<FaultCase> fault_cases() {
@@ -203,6 +203,9 @@ std::vector<FaultCase> fault_cases() {
   FixtureCase inf_co2 = c;
   inf_co2.JCO2[49] = INFINITY;
   auto file_of = [](const FixtureCase& k) { return one_case_file(k); };
+  // The sizes of the records, from their table.
+  const int a_bytes = rt::XFR_RECORD_A.bytes();
+  const int b_bytes = rt::XFR_RECORD_B.bytes();
   return {
       {"missing CO2.XFR", "", true, "cannot open the existing file 'CO2.XFR'"},
       {"empty CO2.XFR", "", false, "CO2.XFR: the file is empty"},
@@ -218,9 +221,10 @@ std::vector<FaultCase> fault_cases() {
       {"record A cut off", good.substr(0, A + 200), false, "record A: block cut off"},
       {"record B cut off", good.substr(0, good.size() - 20), false, "record B: block cut off"},
       {"record A too short", transfer_file({name_record(PLOT_FILE), rt::Bytes(100, 0), record_b(c)}), false,
-       "record A holds 100 bytes, 684 are needed"},
-      {"record B too short", transfer_file({name_record(PLOT_FILE), record_a(c), rt::Bytes(599, 0)}), false,
-       "record B holds 599 bytes, 600 are needed"},
+       "record A holds 100 bytes, " + std::to_string(a_bytes) + " are needed"},
+      {"record B too short",
+       transfer_file({name_record(PLOT_FILE), record_a(c), rt::Bytes(static_cast<std::size_t>(b_bytes - 1), 0)}),
+       false, "record B holds " + std::to_string(b_bytes - 1) + " bytes, " + std::to_string(b_bytes) + " are needed"},
       {"record A cut off after a full block", good.substr(0, A + 130), false, "record A: record cut off"},
       {"NPT 60", file_of(sixty), false, "record A: the number of years 60 is outside 1 to 50"},
       {"NPT 60 and no record B", transfer_file({name_record(PLOT_FILE), record_a(sixty)}), false,

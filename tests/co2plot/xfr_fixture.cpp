@@ -3,28 +3,36 @@
 
 namespace co2plottest {
 
+namespace {
+
+rt::View<const float> years(const std::array<float, 50>& values) {
+  return rt::View<const float>(values.data(), static_cast<int>(values.size()), "fixture");
+}
+
+}  // namespace
+
 rt::Bytes name_record(const std::string& name) {
-  rt::RecordBuilder b;
-  b.put_text(name, 64);
-  return b.bytes();
+  rt::XfrRecordWriter record(rt::XFR_NAME_RECORD);
+  record.put_text(name);
+  return record.bytes();
 }
 
 rt::Bytes record_a(const FixtureCase& c) {
-  rt::RecordBuilder b;
-  b.put_int32(c.NLIFE);
-  b.put_text(c.TITLE, 80);
-  for (float v : c.POIL) b.put_float(v);
-  for (float v : c.PWAT) b.put_float(v);
-  for (float v : c.JOIL) b.put_float(v);
-  return b.bytes();
+  rt::XfrRecordWriter record(rt::XFR_RECORD_A);
+  record.put_int32(c.NLIFE);
+  record.put_text(c.TITLE);
+  record.put_floats(years(c.POIL));
+  record.put_floats(years(c.PWAT));
+  record.put_floats(years(c.JOIL));
+  return record.bytes();
 }
 
 rt::Bytes record_b(const FixtureCase& c) {
-  rt::RecordBuilder b;
-  for (float v : c.JWAT) b.put_float(v);
-  for (float v : c.PCO2) b.put_float(v);
-  for (float v : c.JCO2) b.put_float(v);
-  return b.bytes();
+  rt::XfrRecordWriter record(rt::XFR_RECORD_B);
+  record.put_floats(years(c.JWAT));
+  record.put_floats(years(c.PCO2));
+  record.put_floats(years(c.JCO2));
+  return record.bytes();
 }
 
 std::string transfer_file(const std::vector<rt::Bytes>& records, bool end_mark) {

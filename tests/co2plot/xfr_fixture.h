@@ -1,6 +1,6 @@
 // Transfer files for the co2plot tests, made with the framed record codec
-// the way co2flood writes them: the file mark, the plot file name record,
-// record pairs of yearly volumes and the end mark.
+// and the table of the records the way co2flood writes them: the file mark,
+// the plot file name record, record pairs of yearly volumes and the end mark.
 #pragma once
 
 #include <array>    // std::array
@@ -9,6 +9,7 @@
 #include <vector>   // std::vector
 
 #include "runtime/xfr.h"
+#include "runtime/xfr_records.h"
 
 namespace co2plottest {
 
@@ -24,9 +25,9 @@ struct FixtureCase {
   std::array<float, 50> JCO2{};
 };
 
-// The 64-byte record of the plot file name, blank-padded.
+// The record of the plot file name, blank-padded (rt::XFR_NAME_RECORD).
 rt::Bytes name_record(const std::string& name);
-// Record A (684 bytes) and record B (600 bytes) of a case.
+// Record A and record B of a case (rt::XFR_RECORD_A and rt::XFR_RECORD_B).
 rt::Bytes record_a(const FixtureCase& c);
 rt::Bytes record_b(const FixtureCase& c);
 

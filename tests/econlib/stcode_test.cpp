@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+
+#include "tests/support/invariant.h"
 
 namespace {
 
@@ -61,6 +64,17 @@ TEST(Stcode, CodeGivesItsNumberWithinTheSearchedRange) {
       EXPECT_EQ(number, c.number) << c.note;
       EXPECT_EQ(code.view(), c.code) << c.note;
     }
+  }
+}
+
+TEST(StcodeDeathTest, ASearchRangeOutsideTheTableIsABrokenInvariant) {
+  for (std::int32_t last : {0, 54}) {
+    rt::Text<4> code("  TX");
+    std::int32_t number = 0;
+    EXPECT_DEATH(STCODE(code, number, last),
+                 eortest::broken_invariant("STCODE's LAST within 1..NSTATE",
+                                           "LAST = " + std::to_string(last) + ", NSTATE = 53"))
+        << last;
   }
 }
 

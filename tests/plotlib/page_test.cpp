@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plotlib/prplot.h"
+#include "tests/support/invariant.h"
 
 namespace {
 
@@ -329,9 +330,15 @@ TEST(Page, PointsOffThePageAreDropped) {
 
 TEST(PageDeathTest, ThreeFramesAreRefused) {
   PlotSet set;
-  EXPECT_DEATH(set.draw(20, 3), "NFRAME 3");
-  EXPECT_DEATH(set.draw(51, 4), "NPT 51");
-  EXPECT_DEATH(set.draw(20, 4, 10), "NCURV 10");
+  EXPECT_DEATH(set.draw(20, 3), eortest::broken_invariant("PRPLOT's NFRAME of 1, 2 or 4", "NFRAME = 3"));
+  EXPECT_DEATH(set.draw(51, 4), eortest::broken_invariant("PRPLOT's NPT within 1..MAXPT", "NPT = 51, MAXPT = 50"));
+  EXPECT_DEATH(set.draw(20, 4, 10),
+               eortest::broken_invariant("PRPLOT's NCURV within 1..MAX_CURVES", "NCURV = 10, MAX_CURVES = 9"));
+  // Six rows of 50 points in a data set of five.
+  PlotPage page("PAGE");
+  EXPECT_DEATH(plotlib::draw_plot_page(page, 50, 20, 4, 4, 6, set.XLAB, set.YLAB, set.MASK, set.SYM, set.P.view()),
+               eortest::broken_invariant("PRPLOT's NROW rows of MAXPT points within P",
+                                         "NROW = 6, MAXPT = 50, P = 250"));
 }
 
 }  // namespace

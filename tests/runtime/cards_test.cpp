@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/invariant.h"
+
 namespace {
 
 // Cards from a list; a fault throws with the message, so a test can read it.
@@ -171,6 +173,15 @@ TEST(CountedReads, KeepTheFirstValuesAndUseUpTheRest) {
     rt::read_items(source, next);
     EXPECT_EQ(next, std::stod(c.next)) << c.note;
   }
+}
+
+TEST(CountedReadsDeathTest, AReadOfValuesWithNoKeptItemIsABrokenInvariant) {
+  ListCards source({"1 2 3", "9"});
+  EXPECT_DEATH(rt::read_counted_list(source, {}, 3),
+               eortest::broken_invariant("a counted read that keeps one item or more", "count = 3"));
+  // With no value to read, no item is needed: the card is used up.
+  rt::read_counted_list(source, {}, 0);
+  EXPECT_EQ(source.used(), 1u);
 }
 
 TEST(CountedReads, CheckTheDroppedValuesAndTheEndOfFile) {

@@ -14,6 +14,7 @@
 
 #include "runtime/layout.h"
 #include "runtime/text.h"
+#include "tests/support/invariant.h"
 
 namespace {
 
@@ -384,56 +385,71 @@ TEST(LayoutReports, ParsedOnceFormattedTwice) {
 }
 
 // ---------------------------------------------------------------------------
-// Programming errors abort with the layout and the place.
+// Programming errors fail as broken invariants that name the layout, the
+// column and the fault.
 
 struct BadLayout {
   const char* layout;
-  const char* message;  // a regular expression on standard error
+  int column;
+  const char* fault;
 };
+
+// The line of the broken layout invariant for c.
+std::string bad_layout_line(const BadLayout& c) {
+  return eortest::broken_invariant("a well-formed layout that suits its items",
+                                   std::string("layout = ") + c.layout + ", column = " + std::to_string(c.column) +
+                                       ", fault = " + c.fault);
+}
 
 TEST(LayoutErrorsDeathTest, MalformedLayoutsAbort) {
   const std::vector<BadLayout> cases = {
-      {"1X,I4", "must start with '\\('.*column 1 of 1X,I4"},
-      {"(1X,I4", "missing '\\)'.*column 7 of \\(1X,I4"},
-      {"(1X,Q4)", "unknown descriptor at column 5 of \\(1X,Q4\\)"},
-      {"(1X,I)", "missing width at column 6"},
-      {"(F10)", "missing '\\.' and decimals at column 5"},
-      {"(E10.)", "missing decimals at column 6"},
-      {"(1X,'ABC)", "unterminated literal at column 5"},
-      {"(1X,,I4)", "empty item at column 5"},
-      {"(1X,I4,)", "empty item at column 8"},
-      {"(1X,I4) X", "text after the closing parenthesis at column 9"},
-      {"(0I4)", "repeat count of 0 at column 2"},
-      {"(I0)", "width must be at least 1 at column 3"},
-      {"(T0,'A')", "column of T must be at least 1 at column 3"},
-      {"(X)", "X needs a count of at least 1 at column 2"},
-      {"(3T5)", "a count before T at column 2"},
-      {"(I4 I4)", "expected ',' or '\\)' at column 5"},
-      {"(-2X)", "a signed number must be a scale factor kP at column 4"},
-      {"(P,F5.1)", "missing scale factor at column 2"},
-      {"(I99999999)", "number too large at column 3"},
+      {"1X,I4", 1, "a layout must start with '('"},
+      {"(1X,I4", 7, "missing ')'"},
+      {"(1X,Q4)", 5, "unknown descriptor"},
+      {"(1X,I)", 6, "missing width"},
+      {"(F10)", 5, "missing '.' and decimals"},
+      {"(E10.)", 6, "missing decimals"},
+      {"(1X,'ABC)", 5, "unterminated literal"},
+      {"(1X,,I4)", 5, "empty item"},
+      {"(1X,I4,)", 8, "empty item"},
+      {"(1X,I4) X", 9, "text after the closing parenthesis"},
+      {"(0I4)", 2, "a repeat count of 0"},
+      {"(I0)", 3, "width must be at least 1"},
+      {"(T0,'A')", 3, "column of T must be at least 1"},
+      {"(X)", 2, "X needs a count of at least 1"},
+      {"(3T5)", 2, "a count before T"},
+      {"(I4 I4)", 5, "expected ',' or ')'"},
+      {"(-2X)", 4, "a signed number must be a scale factor kP"},
+      {"(P,F5.1)", 2, "missing scale factor"},
+      {"(I99999999)", 3, "number too large"},
   };
   for (const BadLayout& c : cases) {
-    EXPECT_DEATH(rt::format_records(c.layout, {}), c.message) << c.layout;
+    EXPECT_DEATH(rt::format_records(c.layout, {}), bad_layout_line(c)) << c.layout;
   }
 }
 
 TEST(LayoutErrorsDeathTest, ItemOfTheWrongKindAborts) {
   EXPECT_DEATH(rt::format_records("(1X,I4)", make_items(1.5)),
-               "item 1 is a double-precision real.*column 5 of \\(1X,I4\\)");
-  EXPECT_DEATH(rt::format_records("(I4,F8.2)", make_items(1, 2)), "item 2 is an integer.*column 5");
-  EXPECT_DEATH(rt::format_records("(E10.3)", make_items("TEXT")), "item 1 is a text.*column 2");
-  EXPECT_DEATH(rt::format_records("(A4)", make_items(1.5f)), "item 1 is a single-precision real.*column 2");
+               bad_layout_line({"(1X,I4)", 5, "item 1 is a double-precision real, which this descriptor cannot take"}));
+  EXPECT_DEATH(rt::format_records("(I4,F8.2)", make_items(1, 2)),
+               bad_layout_line({"(I4,F8.2)", 5, "item 2 is an integer, which this descriptor cannot take"}));
+  EXPECT_DEATH(rt::format_records("(E10.3)", make_items("TEXT")),
+               bad_layout_line({"(E10.3)", 2, "item 1 is a text, which this descriptor cannot take"}));
+  EXPECT_DEATH(rt::format_records("(A4)", make_items(1.5f)),
+               bad_layout_line({"(A4)", 2, "item 1 is a single-precision real, which this descriptor cannot take"}));
 }
 
 TEST(LayoutErrorsDeathTest, ItemsLeftWithNothingToTakeThemAbort) {
-  EXPECT_DEATH(rt::format_records("('ABC')", make_items(1)), "no data descriptor");
-  EXPECT_DEATH(rt::format_records("(I3,2('x'))", make_items(1, 2)), "no data descriptor.*column 5");
+  const char* fault = "items are left but the layout has no data descriptor for them";
+  EXPECT_DEATH(rt::format_records("('ABC')", make_items(1)), bad_layout_line({"('ABC')", 2, fault}));
+  EXPECT_DEATH(rt::format_records("(I3,2('x'))", make_items(1, 2)), bad_layout_line({"(I3,2('x'))", 5, fault}));
 }
 
 TEST(LayoutErrorsDeathTest, ScaleFactorThatDoesNotSuitAnEAborts) {
-  EXPECT_DEATH(rt::format_records("(5P,E10.3)", make_items(1.0)), "scale factor 5 does not suit this E.*column 5");
-  EXPECT_DEATH(rt::format_records("(-3P,E10.3)", make_items(1.0)), "scale factor -3 does not suit this E");
+  EXPECT_DEATH(rt::format_records("(5P,E10.3)", make_items(1.0)),
+               bad_layout_line({"(5P,E10.3)", 5, "scale factor 5 does not suit this E"}));
+  EXPECT_DEATH(rt::format_records("(-3P,E10.3)", make_items(1.0)),
+               bad_layout_line({"(-3P,E10.3)", 6, "scale factor -3 does not suit this E"}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "runtime/deck_copy.h"
+#include "runtime/xfr_records.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -249,15 +250,15 @@ void limit_file_size(long bytes) {
 }
 
 TEST(WriteFaultDeathTest, TheTransferFileWriterStopsTheRunAtAFaultNamingTheFile) {
-  // Ten records of 696 bytes on file: the buffer is written out, and the
-  // fault met, long before the last of them.
+  // Ten records of the size of record A (696 bytes each on file): the
+  // buffer is written out, and the fault met, long before the last of them.
   TempDir dir;
   EXPECT_EXIT(
       {
         limit_file_size(1000);
         rt::Units units("test");
         units.open_xfr_new(15, dir.file("CO2.XFR"));
-        for (int k = 0; k < 10; ++k) units.write_xfr(15, rt::Bytes(684, 7));
+        for (int k = 0; k < 10; ++k) units.write_xfr(15, rt::Bytes(rt::XFR_RECORD_A.bytes(), 7));
         std::exit(3);
       },
       testing::ExitedWithCode(1), "^test: cannot write '.*CO2.XFR': File too large\n$");
@@ -279,7 +280,7 @@ TEST(WriteFaultDeathTest, AFaultAtTheClosingReplacesTheNormalStop) {
         units.open_new(6, dir.file("report.txt"));
         units.write_record(6, "a short report");
         units.open_xfr_new(15, dir.file("CO2.XFR"));
-        units.write_xfr(15, rt::Bytes(684, 7));
+        units.write_xfr(15, rt::Bytes(rt::XFR_RECORD_A.bytes(), 7));
         units.stop("NORMAL STOP", 0);
       },
       testing::ExitedWithCode(1), "^test: cannot write '.*CO2.XFR': File too large\n$");

@@ -1,10 +1,17 @@
 // The framed record codec: block framing of the record sizes in use, the
-// field encodings, and the faults a reader must catch.
+// field encodings, and the faults a reader must catch; the table of the
+// records of CO2.XFR, its sizes and byte places, and its writer and reader.
 #include "runtime/xfr.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <ostream>
+#include <string>
+
+#include "runtime/xfr_records.h"
+#include "tests/support/invariant.h"
 
 namespace {
 
@@ -144,6 +151,105 @@ TEST(Fields, AreLittleEndianAndBlankPadded) {
   EXPECT_FALSE(p.failed());
   p.get_int32();  // past the end of the record
   EXPECT_TRUE(p.failed());
+}
+
+// The sizes are a fact of the files on disk, which both programs must keep
+// to read a CO2.XFR that another build wrote: they stand here, and the code
+// and the other tests take them from the table.
+TEST(RecordTable, GivesTheSizesOfTheRecordsOnFile) {
+  EXPECT_EQ(rt::XFR_NAME_RECORD.bytes(), 64);
+  EXPECT_EQ(rt::XFR_RECORD_A.bytes(), 684);
+  EXPECT_EQ(rt::XFR_RECORD_B.bytes(), 600);
+  EXPECT_EQ(rt::frame_record(rt::Bytes(rt::XFR_RECORD_A.bytes(), 1)).size(), 696u);
+  EXPECT_EQ(rt::frame_record(rt::Bytes(rt::XFR_RECORD_B.bytes(), 1)).size(), 610u);
+}
+
+float float_at(const rt::Bytes& record, std::size_t at) {
+  float v;
+  std::memcpy(&v, record.data() + at, 4);  // the test machine is little-endian, as the file is
+  return v;
+}
+
+// Values that tell the fields and the years apart: field f, year i gives f * 1000 + i.
+rt::Array<float, 50> series(int f) {
+  rt::Array<float, 50> a{"series"};
+  for (int i = 1; i <= 50; ++i) a(i) = static_cast<float>(f * 1000 + i);
+  return a;
+}
+
+TEST(RecordTable, PutsEachFieldAtItsPlaceInTheRecord) {
+  rt::XfrRecordWriter a(rt::XFR_RECORD_A);
+  a.put_int32(23);
+  a.put_text("WEST FIELD");
+  a.put_floats(series(1));
+  a.put_floats(series(2));
+  a.put_floats(series(3));
+  const rt::Bytes& ra = a.bytes();
+  ASSERT_EQ(ra.size(), 684u);
+  EXPECT_EQ((rt::Bytes{ra.begin(), ra.begin() + 4}), (rt::Bytes{23, 0, 0, 0}));
+  EXPECT_EQ(std::string(ra.begin() + 4, ra.begin() + 84), "WEST FIELD" + std::string(70, ' '));
+  EXPECT_EQ(float_at(ra, 84), 1001.0f);        // POIL(1)
+  EXPECT_EQ(float_at(ra, 84 + 200), 2001.0f);  // PWAT(1)
+  EXPECT_EQ(float_at(ra, 680), 3050.0f);       // JOIL(50)
+
+  rt::XfrRecordWriter b(rt::XFR_RECORD_B);
+  b.put_floats(series(4));
+  b.put_floats(series(5));
+  b.put_floats(series(6));
+  const rt::Bytes& rb = b.bytes();
+  ASSERT_EQ(rb.size(), 600u);
+  EXPECT_EQ(float_at(rb, 0), 4001.0f);    // JWAT(1)
+  EXPECT_EQ(float_at(rb, 200), 5001.0f);  // PCO2(1)
+  EXPECT_EQ(float_at(rb, 596), 6050.0f);  // JCO2(50)
+
+  // The reader takes back what the writer put, and names the float fields.
+  rt::Bytes longer = ra;
+  longer.push_back(9);  // bytes past the last field are not read
+  rt::XfrRecordReader read(rt::XFR_RECORD_A, longer);
+  EXPECT_EQ(read.get_int32(), 23);
+  EXPECT_EQ(read.get_text(), "WEST FIELD" + std::string(70, ' '));
+  const char* names[] = {"POIL", "PWAT", "JOIL"};
+  for (int f = 1; f <= 3; ++f) {
+    rt::Array<float, 50> values{"values"};
+    EXPECT_EQ(read.get_floats(values).name, names[f - 1]);
+    for (int i = 1; i <= 50; ++i) EXPECT_EQ(values(i), series(f)(i)) << names[f - 1] << "(" << i << ")";
+  }
+}
+
+TEST(RecordTableDeathTest, AWriterOrReaderOffItsTableIsABrokenInvariant) {
+  const rt::Bytes b(600, 0);
+  const struct {
+    std::function<void()> fail;
+    std::string message;
+  } cases[] = {
+      {[] { rt::XfrRecordWriter(rt::XFR_RECORD_A).put_text("first is NLIFE"); },
+       eortest::broken_invariant("a field taken as the kind its table gives", "record = record A, field = NLIFE")},
+      {[] {
+         rt::XfrRecordWriter w(rt::XFR_RECORD_B);
+         w.put_floats(rt::Array<float, 49>{}.view());
+       },
+       eortest::broken_invariant("a float field of as many values as its table gives",
+                                 "record = record B, field = JWAT, count = 50, values = 49")},
+      {[] {
+         rt::XfrRecordWriter w(rt::XFR_NAME_RECORD);
+         w.put_text("a.plt");
+         w.put_text("b.plt");
+       },
+       eortest::broken_invariant("a field within its record's table", "record = record 1, field = 2, fields = 1")},
+      {[] {
+         rt::XfrRecordWriter w(rt::XFR_RECORD_A);
+         w.put_int32(1);
+         (void)w.bytes();
+       },
+       eortest::broken_invariant("a record whose every field is put",
+                                 "record = record A, fields put = 1, fields = 5")},
+      {[&b] { rt::XfrRecordReader(rt::XFR_RECORD_A, b); },
+       eortest::broken_invariant("record data of at least the record's bytes",
+                                 "record = record A, bytes = 600, needed = 684")},
+      {[&b] { rt::XfrRecordReader(rt::XFR_RECORD_B, b).get_int32(); },
+       eortest::broken_invariant("a field taken as the kind its table gives", "record = record B, field = JWAT")},
+  };
+  for (const auto& c : cases) EXPECT_DEATH(c.fail(), c.message) << c.message;
 }
 
 }  // namespace
