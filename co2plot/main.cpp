@@ -1,6 +1,7 @@
 // co2plot: draws the character plots of a co2flood run into its plot file.
-// It asks nothing and prints nothing; faults end it with a message on
-// standard error and exit code 1.
+// It asks nothing and prints nothing but a line on standard error when
+// there is nothing to plot; faults end it with a message on standard error
+// and exit code 1.
 #include "co2plot/xfrplt.h"
 
 int main() {
