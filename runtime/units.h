@@ -109,6 +109,8 @@ class Units {
 
   // Writes text on standard output, closes every unit and exits with code.
   [[noreturn]] void stop(std::string_view text, int code);
+  // Writes text on standard error, closes every unit and exits with code.
+  [[noreturn]] void stop_on_error(std::string_view text, int code);
   // Writes "program: message" on standard error, closes every unit and exits with 1.
   [[noreturn]] void fail(std::string_view message);
   // Writes "program: message" on standard error (a console line: not

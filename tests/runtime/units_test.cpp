@@ -408,6 +408,19 @@ TEST(CaseCopyDeathTest, ACaseCutOffByTheEndOfTheDeckIsNamedInTheReportAndOnStand
   }
 }
 
+TEST(StopDeathTest, AStopOnStandardErrorTakesItsOwnCode) {
+  TempDir dir;
+  EXPECT_EXIT(
+      {
+        rt::Units units("test");
+        units.open_new(6, dir.file("report.txt"));
+        units.put(6, "(A)", "written before the stop");
+        units.stop_on_error("usage: test\nsecond line", 2);
+      },
+      testing::ExitedWithCode(2), "^usage: test\nsecond line\n$");
+  EXPECT_EQ(dir.read("report.txt"), "written before the stop\n");
+}
+
 TEST(StopDeathTest, ANoteGoesToStandardErrorAndTheRunGoesOn) {
   EXPECT_EXIT(
       {
