@@ -1,6 +1,7 @@
 # make run   builds the programs alone (Release, without the tests and
 #            GoogleTest) and runs them on the sample decks in examples/,
-#            each in out/ as its working directory.
+#            each in out/ as its working directory; it replaces only its
+#            own files there (examples/run.sh names them).
 # make test  builds and runs every test, in a plain build and in an
 #            AddressSanitizer + UndefinedBehaviorSanitizer build, both with
 #            warnings as errors.
@@ -38,5 +39,7 @@ test-sanitize:
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
 
+# The build folders, and in out/ only the files that make run writes.
 clean:
-	rm -rf build out
+	rm -rf build
+	@sh examples/run.sh --clean

@@ -49,19 +49,29 @@ bool trace_combined_path(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out
   out.DGRAV = 2.5271f * (res.RHOW - res.RHOCO2) * res.KVKH * res.AREA * res.PERM /
               (res.MU(3) * res.QINJ);
 
+  out.abandoned = {};
   CPATH(+1, res.IRES, res.NPRINT, paths.NPF, out.DGRAV, out.FACT, res.C2INIT, res.C3INIT,
         res.DELC, res, out.HFAC, out.EFAC, res.YK, IERR, paths, phase, kept, cntrl, u);
-  if (IERR != 0) return false;
+  if (IERR != 0) {
+    out.abandoned = "the fast composition path ends at its first point";
+    return false;
+  }
   CPATH(-1, res.IRES, res.NPRINT, paths.NPS, out.DGRAV, out.FACT, res.C2INJ, res.C3INJ,
         res.DELC, res, out.HFAC, out.EFAC, res.YK, IERR, paths, phase, kept, cntrl, u);
-  if (IERR != 0) return false;
+  if (IERR != 0) {
+    out.abandoned = "the slow composition path ends at its first point";
+    return false;
+  }
 
   double C3X = 0;   // CO2 concentration at the intersection
   double C2XF = 0;  // oil concentration there, fast side
   double C2XS = 0;  // oil concentration there, slow side
   CROSS(IERR, paths.NPF, paths.NPS, w.JF, w.JS, paths.C3F, paths.C2F, paths.C3S, paths.C2S, C3X,
         C2XF, C2XS, cntrl, u);
-  if (IERR != 0) return false;
+  if (IERR != 0) {
+    out.abandoned = "the composition paths do not intersect";
+    return false;
+  }
   if (cntrl.IOUT >= 10) {
     u.put(IPRNT,
           "('1',/,5X,'COMBINED FAST/SLOW PATH',/,5X,23('-'),/,7X,"
@@ -76,10 +86,12 @@ bool trace_combined_path(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out
   if (w.JF + w.JS > PATHS::NMAX) {
     u.put(IPRNT, "('0','***** COMBINED PATH EXCEEDS 200 POINTS - CASE ABANDONED')");
     IERR = 1;
+    out.abandoned = "the combined path exceeds 200 points";
     return false;
   }
   if (!combine_paths(w.JF, w.JS, C3X, C2XS, w.NPTS, paths, cntrl, u)) {
     IERR = 1;
+    out.abandoned = "the velocity at the path intersection is zero";
     return false;
   }
   // The path before the shocks: the small-slug cap looks up its CO2 flows,

@@ -7,7 +7,8 @@
 // reads the combined path that it leaves in PATHS.
 #pragma once
 
-#include <cstdint>  // std::int32_t
+#include <cstdint>      // std::int32_t
+#include <string_view>  // std::string_view
 
 #include "co2flood/blocks.h"
 #include "co2flood/cpath.h"
@@ -26,15 +27,18 @@ struct LayerDisplacement {
   double PVOL = 0;        // pore volume, thousand bbl
   double OHCPV = 0;       // original hydrocarbon pore volume, thousand RB
   double IHCPV = 0;       // initial hydrocarbon pore volume, thousand RB
+  // Why the case was abandoned, in a user's words ("the composition paths
+  // do not intersect"); empty while the layer goes on.
+  std::string_view abandoned;
 };
 
 // Solves the displacement of the layer whose values res holds (the driver's
 // layer values; YK is in and out). Sets IERR = 1 (never cleared here) and
-// returns with a message when the case must be abandoned: a path that ends
-// at its first point, paths that do not intersect, a combined path that
-// would pass 200 points, or a zero velocity at the intersection. Otherwise
-// fills the combined path of paths with out.NPTS points and prints the
-// tables that IOUT asks for. The paths take the flows kept of the paths
+// out.abandoned, and returns with a message when the case must be
+// abandoned: a path that ends at its first point, paths that do not
+// intersect, a combined path that would pass 200 points, or a zero velocity
+// at the intersection. Otherwise fills the combined path of paths with
+// out.NPTS points and prints the tables that IOUT asks for. The paths take the flows kept of the paths
 // traced before (CPATH) and keep theirs.
 void DISP1D(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out, PATHS& paths,
             RATPRF& ratprf, PHASE& phase, PathFlows& kept, const CNTRL& cntrl, rt::Units& units);

@@ -4,8 +4,12 @@
 // each case is then read back, checked and calculated. The layer loop works
 // on the case's values layer by layer and puts the case's own values back
 // when the case ends, however it ends, so that an empty item of the next
-// case never picks up a layer's value.
+// case never picks up a layer's value. A case that is not run to its end
+// (its checks fail, a layer abandons it, the deck ends before its END card)
+// is named on standard error with its number and the reason.
 #include "co2flood/flood.h"
+
+#include <string>
 
 #include "co2flood/disp1d.h"
 #include "co2flood/econ/cashfl.h"
@@ -203,10 +207,23 @@ void run_economics(Flood& f) {
   if (f.resdat.IECON >= 2) ECXFR(f.ecodat, f.units);
 }
 
+// Says on standard error why the case of the layer loop was abandoned, with
+// its layer when it has more than one.
+void note_abandoned(Flood& f) {
+  const DriverState& d = f.driver;
+  std::string outcome = "abandoned";
+  if (f.resdat.LAYERS > 1) outcome += " in layer " + std::to_string(d.L);
+  rt::note_case(f.units, f.resdat.NCASE, outcome, d.layer.abandoned);
+}
+
 void run_case(Flood& f) {
   clear_case(f);
   RDRES(f.resdat, f.cntrl, f.rescon, f.phase, f.rdres, f.pvttab, f.units);
-  if (f.cntrl.ICHK != 0) return;
+  if (f.cntrl.ICHK != 0) {
+    rt::note_case(f.units, f.resdat.NCASE, "not run",
+                  "input checks failed (ICHK = " + std::to_string(f.cntrl.ICHK) + ")");
+    return;
+  }
   if (f.resdat.IECON == 2 && !f.driver.plot_named) open_plot_files(f);
 
   DriverState& d = f.driver;
@@ -215,6 +232,7 @@ void run_case(Flood& f) {
          f.units);
   PatternValues pattern;
   const bool goes_on = run_layers(f, pattern);
+  if (!goes_on) note_abandoned(f);
   if (goes_on && f.resdat.IRES >= 2 && f.resdat.LAYERS > 1) {
     total_all_layers(f, pattern.PV, pattern.HCPV, pattern.OOIP, pattern.IOIP);
   }
@@ -229,7 +247,11 @@ void FLOOD(Flood& f) {
   for (;;) {
     // copy_case rewinds the scratch unit before and after the copy.
     f.resdat.NCASE = f.resdat.NCASE + 1;
-    if (!rt::copy_case(f.units, DECK, f.cntrl.ICARD, f.cntrl.IPRNT)) end_run(f);
+    std::int32_t ncard = 0;  // cards of the case echoed
+    if (!rt::copy_case(f.units, DECK, f.cntrl.ICARD, f.cntrl.IPRNT, ncard)) {
+      if (ncard > 0) rt::report_cut_off_case(f.units, f.cntrl.IPRNT, f.resdat.NCASE);
+      end_run(f);
+    }
     run_case(f);
   }
 }

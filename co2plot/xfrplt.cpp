@@ -1,6 +1,8 @@
 // The plot program's main routine: transfer file in, three pages out.
 #include "co2plot/xfrplt.h"
 
+#include <string>
+
 #include "co2plot/plot_file.h"
 #include "co2plot/plot_sets.h"
 #include "co2plot/transfer.h"
@@ -31,6 +33,9 @@ void XFRPLT(rt::Units& units, Co2plot& run) {
     draw_page(units, run);
     set_injection_page(run.data, run.plot);
     draw_page(units, run);
+  } else {
+    units.note(std::string(TRANSFER_FILE) + " holds no economic case; nothing plotted into '" +
+               std::string(run.data.PLTNAM.trimmed()) + "'");
   }
   units.close(PLOT_UNIT);
   units.close(TRANSFER_UNIT);

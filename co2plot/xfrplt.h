@@ -16,9 +16,11 @@ constexpr int PLOT_UNIT = 15;
 // Reads "CO2.XFR" and fills the plot file named in it with three pages
 // from its beginning; the file is cut after the last page. The plot file
 // must be empty or hold plot pages already (check_plot_file). When the
-// transfer file holds no record pair nothing is written and the plot file
-// keeps its contents. A missing file, a refused plot file and every format
-// fault stop the run (exit 1) before anything is written. Closes both units.
+// transfer file holds no record pair nothing is written, the plot file
+// keeps its contents and standard error says "CO2.XFR holds no economic
+// case; nothing plotted into 'name'". A missing file, a refused plot file
+// and every format fault stop the run (exit 1) before anything is written.
+// Closes both units.
 void XFRPLT(rt::Units& units, Co2plot& run);
 
 }  // namespace co2plot

@@ -2,6 +2,7 @@
 // compressor, the oil in place and the recovery constants, then the time
 // loop that fills PERFTB until the burned fraction reaches EVMAX.
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "insitu/field_units.h"
@@ -25,19 +26,43 @@ void reject_case(CASCTL& ctl, RESPAT& res, PERFTB& tab) {
   if (!std::isfinite(res.NPAT)) res.NPAT = 0.0f;
 }
 
-// The text of the first check that the design values fail before the time
-// loop, or nothing when they pass.
-std::string_view check_design(const RESPAT& res, float E, float G) {
-  if (!std::isfinite(res.QAIR)) return "***** AIR INJECTION RATE NOT FINITE *****";
-  if (!std::isfinite(res.PD)) return "***** DISCHARGE PRESSURE NOT FINITE *****";
-  if (!std::isfinite(res.HP)) return "***** COMPRESSOR HORSEPOWER NOT FINITE *****";
-  if (res.PHI >= 1.0f) return "***** POROSITY NOT BELOW 1 *****";
-  if (!(E > 0.0f)) return "***** RECOVERY CONSTANT E NOT POSITIVE *****";
-  if (!std::isfinite(G)) return "***** RECOVERY CONSTANT G NOT FINITE *****";
-  if (!std::isfinite(res.OIP)) return "***** PATTERN OIL IN PLACE NOT FINITE *****";
-  if (res.OIP == 0.0f) return "***** NO OIL IN PLACE IN THE PATTERN *****";
-  if (!(res.AR > 0.0f)) return "***** AIR REQUIREMENT NOT POSITIVE *****";
+// A check that the design values fail: its report line and the same in a
+// user's words, for standard error.
+struct DesignFault {
+  std::string_view line;
+  std::string_view reason;
+};
+
+// The first check that the design values fail before the time loop, or an
+// empty fault when they pass.
+DesignFault check_design(const RESPAT& res, float E, float G) {
+  if (!std::isfinite(res.QAIR))
+    return {"***** AIR INJECTION RATE NOT FINITE *****", "the air injection rate is not finite"};
+  if (!std::isfinite(res.PD))
+    return {"***** DISCHARGE PRESSURE NOT FINITE *****", "the discharge pressure is not finite"};
+  if (!std::isfinite(res.HP))
+    return {"***** COMPRESSOR HORSEPOWER NOT FINITE *****", "the compressor horsepower is not finite"};
+  if (res.PHI >= 1.0f)
+    return {"***** POROSITY NOT BELOW 1 *****", "the porosity is not below 1"};
+  if (!(E > 0.0f))
+    return {"***** RECOVERY CONSTANT E NOT POSITIVE *****", "the recovery constant E is not positive"};
+  if (!std::isfinite(G))
+    return {"***** RECOVERY CONSTANT G NOT FINITE *****", "the recovery constant G is not finite"};
+  if (!std::isfinite(res.OIP))
+    return {"***** PATTERN OIL IN PLACE NOT FINITE *****", "the pattern oil in place is not finite"};
+  if (res.OIP == 0.0f)
+    return {"***** NO OIL IN PLACE IN THE PATTERN *****", "the pattern holds no oil in place"};
+  if (!(res.AR > 0.0f))
+    return {"***** AIR REQUIREMENT NOT POSITIVE *****", "the air requirement is not positive"};
   return {};
+}
+
+// The reason of a time step whose table named name (as the rejection line
+// gives it) is not finite, in a user's words.
+std::string row_reason(std::string_view name, int step) {
+  std::string reason = "the ";
+  for (char c : name) reason += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return reason + " is not finite at time step " + std::to_string(step);
 }
 
 // The name of the first table whose row i is not finite, or nothing.
@@ -64,7 +89,7 @@ std::string_view check_row(const PERFTB& tab, int i) {
 
 }  // namespace
 
-void BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
+std::string BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
   res.PD = 1.2f * std::sqrt(res.QAIR * res.QAIR * (res.DEPTH + 1500.0f) * 1.81E-6f + res.PINJ * res.PINJ);
   res.HP = 48.13f * (res.QAIR / 1000.0f) * std::pow(res.PD, 0.25f);
 
@@ -77,10 +102,10 @@ void BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
   res.AR = find_air_requirement(res.VISO, res.WAR);
   res.AF = 70.0f;
 
-  if (std::string_view fault = check_design(res, E, G); !fault.empty()) {
-    units.put(ctl.IPRNT, "(5X,A)", fault);
+  if (const DesignFault fault = check_design(res, E, G); !fault.line.empty()) {
+    units.put(ctl.IPRNT, "(5X,A)", fault.line);
     reject_case(ctl, res, tab);
-    return;
+    return std::string(fault.reason);
   }
 
   // Values of the previous row, from which the rates of a step are formed.
@@ -137,7 +162,7 @@ void BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
     if (std::string_view name = check_row(tab, I); !name.empty()) {
       units.put(ctl.IPRNT, "(5X,'***** ',A,' NOT FINITE AT TIME STEP',I4,' *****')", name, I);
       reject_case(ctl, res, tab);
-      return;
+      return row_reason(name, I);
     }
 
     air0 = tab.CUMAIR(I);
@@ -151,6 +176,7 @@ void BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
       break;
     }
   }
+  return {};
 }
 
 }  // namespace insitu

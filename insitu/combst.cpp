@@ -1,5 +1,12 @@
 // The run driver of insitu and its case loop.
+//
+// A case that is not run to its end (its checks fail, its burn performance
+// is rejected, the deck ends before its END card, its title or economic
+// title card is missing) is named on standard error with its number (that
+// of its echo page) and the reason.
 #include "insitu/combst.h"
+
+#include <string>
 
 #include "insitu/banner.h"
 #include "insitu/econ/cashfl.h"
@@ -55,22 +62,41 @@ void COMBST(Insitu& run) {
 
   // A case whose "END " card comes first runs the case before it again: the
   // scratch copy still holds that case.
-  while (rt::copy_case(units, DECK, ctl.ICARD, ctl.IPRNT)) {
+  std::int32_t ncase = 0;  // number of the case in the deck, 1 for the first
+  for (;;) {
+    ++ncase;
+    std::int32_t ncard = 0;  // cards of the case echoed
+    if (!rt::copy_case(units, DECK, ctl.ICARD, ctl.IPRNT, ncard)) {
+      if (ncard > 0) rt::report_cut_off_case(units, ctl.IPRNT, ncase);
+      break;
+    }
     reset_case(run);
     std::optional<rt::Card> title = units.read_card(ctl.ICARD);
-    if (!title) break;
+    if (!title) {
+      rt::note_case(units, ncase, "not run", "no card before its END card; the rest of the deck is not read");
+      break;
+    }
     run.ecopar.TITLE = *title;
     BANNER(units, ctl, run.ecopar.TITLE);
 
-    RDCASE(units, ctl, run.respat, run.oilprp, run.netpay, run.driver.FILNAM, run.driver.PLTASK);
-    if (ctl.IERR <= 0) PERFRM(units, ctl, run.respat, run.perftb);
+    const std::int32_t code =
+        RDCASE(units, ctl, run.respat, run.oilprp, run.netpay, run.driver.FILNAM, run.driver.PLTASK);
+    if (code > 0) rt::note_case(units, ncase, "not run", "input checks failed (IERR = " + std::to_string(code) + ")");
+    if (ctl.IERR <= 0) {
+      const std::string rejected = PERFRM(units, ctl, run.respat, run.perftb);
+      if (!rejected.empty()) rt::note_case(units, ncase, "abandoned", rejected);
+    }
     PATRPT(units, ctl, run.respat, run.perftb);
     if (ctl.IECON <= 0) continue;
 
     // The economics, also for a case whose input was rejected (NT = 0),
     // and with IECON 2 the plots.
     title = units.read_card(ctl.ICARD);
-    if (!title) break;
+    if (!title) {
+      rt::note_case(units, ncase, "economics not run",
+                    "no economic title card before its END card; the rest of the deck is not read");
+      break;
+    }
     run.ecopar.TITLE = *title;
     DriverState& d = run.driver;
     ECOINP(ctl.NT, d.OILP0, d.F1, d.F2, d.F3, d.F4, d.R1, units, ctl, run.respat, run.oilprp, run.perftb,

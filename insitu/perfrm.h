@@ -5,6 +5,8 @@
 // what it leaves in RESPAT, PERFTB and NT of CASCTL.
 #pragma once
 
+#include <string>  // std::string
+
 #include "insitu/casctl.h"
 #include "insitu/perftb.h"
 #include "insitu/respat.h"
@@ -31,11 +33,14 @@ float find_air_requirement(float VISO, float WAR);
 // no finite or sensible value (E <= 0, AR <= 0, OIP = 0, PHI >= 1, or a
 // QAIR, PD, HP, G or OIP that is not finite), or whose time loop meets a
 // value that is not finite, is rejected: one "*****" line on IPRNT, IERR =
-// 1, NT = 0, every table 0, and PD, HP and OIP 0.
-void BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab);
+// 1, NT = 0, every table 0, and PD, HP and OIP 0. Returns the reason of a
+// rejection in a user's words ("the air requirement is not positive"), or
+// "" when the case goes on.
+std::string BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab);
 
 // PATDES on the blocks, the input air rate when one is given (the injection
-// pressure stays that of the design rate), then BURNPF.
-void PERFRM(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab);
+// pressure stays that of the design rate), then BURNPF; returns what BURNPF
+// returns.
+std::string PERFRM(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab);
 
 }  // namespace insitu

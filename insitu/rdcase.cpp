@@ -5,8 +5,8 @@
 
 namespace insitu {
 
-void RDCASE(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay, rt::Text<64>& FILNAM,
-            bool& PLTASK) {
+std::int32_t RDCASE(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay, rt::Text<64>& FILNAM,
+                    bool& PLTASK) {
   rt::read_items(units.cards(ctl.ICARD), ctl.IRES, ctl.IPAT, ctl.IWRIT, ctl.IECON);
   if (ctl.IRES < 0) ctl.IRES = 0;
   if (ctl.IPAT < 0) ctl.IPAT = 0;
@@ -29,12 +29,14 @@ void RDCASE(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay
   CHKIN(units, ctl, res, oil, pay);
   ECHOIN(units, ctl, res, oil, pay);
 
+  const std::int32_t code = ctl.IERR;
   if (ctl.IERR > 0) {
     units.put(ctl.IPRNT,
               "('0','   ***** REQUIRED INPUT PARAMETER(S) NOT FOUND',/,'   ***** PREDICTION RUN TERMINATED, IERR=',I8)",
               ctl.IERR);
     ctl.IERR = 1;
   }
+  return code;
 }
 
 }  // namespace insitu

@@ -6,6 +6,8 @@
 // ECHOIN. Every card is read from the scratch copy of the deck (ICARD).
 #pragma once
 
+#include <cstdint>  // std::int32_t
+
 #include "insitu/casctl.h"
 #include "insitu/respat.h"
 #include "runtime/text.h"
@@ -21,9 +23,10 @@ constexpr float BIG = 100000.0f;
 // case of the run with IECON = 2 (PLTASK records that it has been asked;
 // FILNAM receives the name and unit IPLT is created), then checks and
 // echoes the case. A case that fails a check gets the termination message
-// and IERR = 1.
-void RDCASE(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay, rt::Text<64>& FILNAM,
-            bool& PLTASK);
+// and IERR = 1. Returns the code that the checks left in IERR before that
+// (3 to 10, that of the last check failed), 0 when the case passes.
+std::int32_t RDCASE(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay, rt::Text<64>& FILNAM,
+                    bool& PLTASK);
 
 // The required-input checks, defaults, burn zones, dead-oil viscosities,
 // correlation values, pore volume and oil in place of a case. Each failing

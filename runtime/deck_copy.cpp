@@ -1,13 +1,16 @@
-// The case copy of a deck, with its numbered echo.
+// The case copy of a deck, with its numbered echo, and the lines of a case
+// that is not run to its end.
 #include "runtime/deck_copy.h"
+
+#include <string>
 
 namespace rt {
 
 bool is_end_card(const Card& card) { return card.word(1) == "END "; }
 
-bool copy_case(Units& units, int deck, int scratch, int print) {
+bool copy_case(Units& units, int deck, int scratch, int print, std::int32_t& ncard) {
   units.rewind(scratch);
-  std::int32_t ncard = 0;
+  ncard = 0;
   while (true) {
     std::optional<Card> card = units.read_card(deck);
     if (!card) return false;
@@ -19,6 +22,15 @@ bool copy_case(Units& units, int deck, int scratch, int print) {
   }
   units.rewind(scratch);
   return true;
+}
+
+void note_case(Units& units, std::int32_t case_number, std::string_view outcome, std::string_view reason) {
+  units.note("case " + std::to_string(case_number) + " " + std::string(outcome) + ": " + std::string(reason));
+}
+
+void report_cut_off_case(Units& units, int print, std::int32_t case_number) {
+  units.write_record(print, CUT_OFF_LINE);
+  note_case(units, case_number, "not run", "the deck ends before its END card");
 }
 
 }  // namespace rt

@@ -397,7 +397,11 @@ void Units::finish(std::FILE* stream, std::string_view text, int code) {
 
 void Units::stop(std::string_view text, int code) { finish(stdout, text, code); }
 
+void Units::stop_on_error(std::string_view text, int code) { finish(stderr, text, code); }
+
 void Units::fail(std::string_view message) { finish(stderr, program_ + ": " + std::string(message), 1); }
+
+void Units::note(std::string_view message) { write_message(stderr, program_ + ": " + std::string(message)); }
 
 void Units::name_report(int unit) { report_ = unit; }
 

@@ -109,8 +109,13 @@ class Units {
 
   // Writes text on standard output, closes every unit and exits with code.
   [[noreturn]] void stop(std::string_view text, int code);
+  // Writes text on standard error, closes every unit and exits with code.
+  [[noreturn]] void stop_on_error(std::string_view text, int code);
   // Writes "program: message" on standard error, closes every unit and exits with 1.
   [[noreturn]] void fail(std::string_view message);
+  // Writes "program: message" on standard error (a console line: not
+  // checked) and the run goes on.
+  void note(std::string_view message);
   // Names the unit of the report: the message of a card that cannot be read
   // is also written there, as its last line "0***** message".
   void name_report(int unit);

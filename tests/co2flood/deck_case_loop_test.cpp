@@ -113,6 +113,10 @@ TEST(CaseLoop, LastCaseWithoutEndIsEchoedButNotRun) {
   EXPECT_EQ(count_starting(run.report, "          INPUT DECK ECHO"), 2);
   EXPECT_EQ(count_starting(run.report, echo_line(7, "0 0 0 0 0 0")), 2);
   EXPECT_EQ(count_starting(run.report, SUMMARY), 1);
+  // Its echo ends with the line that says so, as standard error does.
+  ASSERT_GE(run.report.size(), 2u);
+  EXPECT_EQ(run.report[run.report.size() - 2], "0***** THE DECK ENDS BEFORE ITS END CARD - CASE NOT RUN");
+  EXPECT_EQ(run.result.err, "co2flood: case 2 not run: the deck ends before its END card\n");
 }
 
 // The transfer file of a run: the plot file name and the record pairs of

@@ -60,7 +60,9 @@ TEST(WriteFaults, TheEndMarkOfTheTransferFileIsCheckedToo) {
   eortest::RunResult r = run_limited(dir, deck, "deck.dat\nNUL\np.plt\n", {40});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out.find("NORMAL STOP"), std::string::npos) << r.out;
-  EXPECT_EQ(r.err, "co2flood: cannot write 'CO2.XFR': File too large\n");
+  EXPECT_EQ(r.err,
+            "co2flood: case 1 abandoned: the combined path exceeds 200 points\n"
+            "co2flood: cannot write 'CO2.XFR': File too large\n");
   // The file mark, the length byte 40 hex and the first 38 bytes of the name.
   EXPECT_EQ(dir.read("CO2.XFR"), "\x4B\x40p.plt" + std::string(33, ' '));
   EXPECT_TRUE(dir.exists("p.plt"));

@@ -87,6 +87,7 @@ TEST(Disp1dPaths, CombinedPathOfTheSyntheticLayer) {
   const Traced t = trace(layer(), 0);
   ASSERT_TRUE(t.ok);
   EXPECT_EQ(t.IERR, 0);
+  EXPECT_EQ(t.out.abandoned, "");
   EXPECT_NEAR(t.out.DGRAV, 6.0650402069091811, 1e-13);
   EXPECT_NEAR(t.res.YK, 3.1599000809886388, 1e-12);  // fixed by the fast path, kept by the slow
   EXPECT_EQ(t.paths.NPF, 68);
@@ -149,6 +150,7 @@ TEST(Disp1dPaths, CombinedPathPastTwoHundredPointsAbandonsTheCase) {
   const Traced t = trace(r, 0);
   EXPECT_FALSE(t.ok);
   EXPECT_EQ(t.IERR, 1);
+  EXPECT_EQ(t.out.abandoned, "the combined path exceeds 200 points");
   EXPECT_EQ(t.w.JF + t.w.JS, 269);
   const std::vector<std::string> expected = {
       "0***** COMBINED PATH EXCEEDS 200 POINTS - CASE ABANDONED"};
@@ -204,6 +206,7 @@ TEST(Disp1dPaths, FastPathEndingAtItsFirstPointStopsBeforeTheSlowPath) {
   const Traced t = trace(r, 0);
   EXPECT_FALSE(t.ok);
   EXPECT_EQ(t.IERR, 1);
+  EXPECT_EQ(t.out.abandoned, "the fast composition path ends at its first point");
   EXPECT_EQ(t.paths.NPS, 0);
   const std::vector<std::string> expected = {
       "0***** COMPOSITION PATH ENDS AT ITS FIRST POINT - CASE ABANDONED"};
@@ -217,6 +220,7 @@ TEST(Disp1dPaths, SlowPathEndingAtItsFirstPointAbandonsTheCase) {
   const Traced t = trace(r, 0);
   EXPECT_FALSE(t.ok);
   EXPECT_EQ(t.IERR, 1);
+  EXPECT_EQ(t.out.abandoned, "the slow composition path ends at its first point");
   EXPECT_EQ(t.paths.NPF, 68);
   EXPECT_EQ(t.paths.NPS, 1);
   const std::vector<std::string> expected = {

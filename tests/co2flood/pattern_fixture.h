@@ -78,7 +78,7 @@ class LayerRun : public ::testing::Test {
     p.C3F(1) = 1e-6;
     p.C2BAR(1) = 0.3;
     f->driver.L = 1;
-    disp = {8, 1.8, 1.9, 0.0, 1.0, 1241.28, 993.024, 682.704};
+    disp = {8, 1.8, 1.9, 0.0, 1.0, 1241.28, 993.024, 682.704, {}};
   }
 
   // Runs the layer at print level IOUT and returns the report's lines.

@@ -151,6 +151,7 @@ TEST(Co2plotRun, LaterRecordsAreNotRead) {
   EXPECT_EQ(eortest::split_lines(dir.read(PLOT_FILE)).size(), 3u * 79);
 }
 
+// Nothing is plotted, and standard error says so.
 TEST(Co2plotRun, NoRecordPairLeavesThePlotFileAsItWas) {
   struct Case {
     const char* note;
@@ -170,7 +171,7 @@ TEST(Co2plotRun, NoRecordPairLeavesThePlotFileAsItWas) {
       eortest::RunResult r = run_co2plot(dir);
       EXPECT_EQ(r.exit_code, 0) << k.note;
       EXPECT_EQ(r.out, "") << k.note;
-      EXPECT_EQ(r.err, "") << k.note;
+      EXPECT_EQ(r.err, "co2plot: CO2.XFR holds no economic case; nothing plotted into 'flood.plt'\n") << k.note;
       EXPECT_EQ(dir.read(PLOT_FILE), before) << k.note;
     }
   }

@@ -27,6 +27,7 @@ struct Burn {
   RESPAT res;
   PERFTB tab;
   std::vector<std::string> lines;
+  std::string rejected;  // what PERFRM returns: the reason of a rejection
 
   explicit Burn(const Reservoir& r) {
     ctl.IPRNT = insitu_test::ReportUnit::IPRNT;
@@ -44,7 +45,7 @@ struct Burn {
     res.QAIRIN = r.QAIRIN;
     res.WAR = r.WAR;
     res.EVMAX = r.EVMAX;
-    insitu::PERFRM(report.units, ctl, res, tab);
+    rejected = insitu::PERFRM(report.units, ctl, res, tab);
     lines = report.lines();
   }
 };
@@ -69,6 +70,7 @@ TEST(BURNPF, TablesKeepTheirRelations) {
     ASSERT_LE(NT, 200);
     EXPECT_EQ(b.ctl.IERR, 0);
     EXPECT_TRUE(b.lines.empty());
+    EXPECT_EQ(b.rejected, "");
 
     // Times: 0, quarter years up to 1, then half years.
     for (int I = 1; I <= NT; ++I) {
@@ -155,27 +157,33 @@ TEST(BURNPF, EarlyFuelMakesNegativeOil) {
 }
 
 // Recovery constants and design values from which no burn table can be
-// formed: the case is rejected with one line, before or during the loop.
+// formed: the case is rejected with one line, before or during the loop,
+// and the reason that standard error gives.
 TEST(BURNPF, RejectsCasesWithoutAFiniteBurn) {
   const struct {
     Reservoir r;
     const char* line;
+    const char* reason;
   } rows[] = {
-      {{.H = 400, .VISO = 10000, .SOI = 0.5f}, "     ***** RECOVERY CONSTANT E NOT POSITIVE *****"},
-      {{.VISO = 10, .WAR = 3}, "     ***** AIR REQUIREMENT NOT POSITIVE *****"},
-      {{.SOI = 0}, "     ***** NO OIL IN PLACE IN THE PATTERN *****"},
-      {{.PHI = 1}, "     ***** POROSITY NOT BELOW 1 *****"},
-      {{.WELLS = 1e-37f}, "     ***** AIR INJECTION RATE NOT FINITE *****"},
-      {{.QAIRIN = 3e19f}, "     ***** DISCHARGE PRESSURE NOT FINITE *****"},
-      {{.BO = 1e-36f}, "     ***** PATTERN OIL IN PLACE NOT FINITE *****"},
+      {{.H = 400, .VISO = 10000, .SOI = 0.5f}, "     ***** RECOVERY CONSTANT E NOT POSITIVE *****",
+       "the recovery constant E is not positive"},
+      {{.VISO = 10, .WAR = 3}, "     ***** AIR REQUIREMENT NOT POSITIVE *****", "the air requirement is not positive"},
+      {{.SOI = 0}, "     ***** NO OIL IN PLACE IN THE PATTERN *****", "the pattern holds no oil in place"},
+      {{.PHI = 1}, "     ***** POROSITY NOT BELOW 1 *****", "the porosity is not below 1"},
+      {{.WELLS = 1e-37f}, "     ***** AIR INJECTION RATE NOT FINITE *****", "the air injection rate is not finite"},
+      {{.QAIRIN = 3e19f}, "     ***** DISCHARGE PRESSURE NOT FINITE *****", "the discharge pressure is not finite"},
+      {{.BO = 1e-36f}, "     ***** PATTERN OIL IN PLACE NOT FINITE *****", "the pattern oil in place is not finite"},
       // 400 acre-ft x 7758 / 3E38 x (1 - 0.99999988) is below the smallest normal float.
-      {{.PHI = 0.9999999f, .BO = 3e38f}, "     ***** RECOVERY CONSTANT G NOT FINITE *****"},
-      {{.BW = 1e-36f}, "     ***** CUMULATIVE WATER NOT FINITE AT TIME STEP   2 *****"},
+      {{.PHI = 0.9999999f, .BO = 3e38f}, "     ***** RECOVERY CONSTANT G NOT FINITE *****",
+       "the recovery constant G is not finite"},
+      {{.BW = 1e-36f}, "     ***** CUMULATIVE WATER NOT FINITE AT TIME STEP   2 *****",
+       "the cumulative water is not finite at time step 2"},
   };
   for (const auto& row : rows) {
     Burn b(row.r);
     ASSERT_EQ(b.lines.size(), 1u) << row.line;
     EXPECT_EQ(b.lines[0], row.line);
+    EXPECT_EQ(b.rejected, row.reason);
     EXPECT_EQ(b.ctl.IERR, 1) << row.line;
     EXPECT_EQ(b.ctl.NT, 0) << row.line;
     EXPECT_EQ(b.res.PD, 0.0f) << row.line;

@@ -342,7 +342,7 @@ TEST(Deck, RejectedCaseShowsTheLastComputedDesign) {
   // The second case lacks its depth: its pattern report shows its own card
   // values of WAR and EVMAX and, for what only a computed case sets, the
   // first case's design and burn. The third case has no "END " card: it is
-  // echoed and not computed.
+  // echoed and not computed, and a line after its echo says so.
   DeckRun run(read_deck("insitu/rejected_after_computed.dat"));
   ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
   EXPECT_EQ(run.result.out, PROMPT_INPUT + "\n" + PROMPT_OUTPUT + "\nNORMAL STOP\n");
@@ -370,7 +370,8 @@ TEST(Deck, RejectedCaseShowsTheLastComputedDesign) {
 
   EXPECT_EQ(count_of(run.report, "INPUT DECK ECHO"), 3);
   EXPECT_EQ(count_of(run.report, "  PATTERN REPORT"), 2);
-  EXPECT_EQ(run.report[run.report.size() - 2].substr(0, 23), "    7  100 10 0 0 0 0  ");
+  EXPECT_EQ(run.report[run.report.size() - 3].substr(0, 23), "    7  100 10 0 0 0 0  ");
+  EXPECT_EQ(run.report[run.report.size() - 2], "0***** THE DECK ENDS BEFORE ITS END CARD - CASE NOT RUN");
   EXPECT_EQ(run.report.back(), "1");
 }
 

@@ -354,14 +354,21 @@ class CaseCopy : public testing::Test {
 };
 
 TEST_F(CaseCopy, EchoesEveryCardAndCopiesThoseBeforeTheEndCard) {
-  ASSERT_TRUE(rt::copy_case(units, 5, 7, 6));
+  std::int32_t ncard = -1;
+  ASSERT_TRUE(rt::copy_case(units, 5, 7, 6, ncard));
+  EXPECT_EQ(ncard, 4);
   EXPECT_EQ(scratch(), (std::vector<std::string>{"CASE 1", "ENDS", "end"}));
   // "END" alone on its card is "END " in columns 1 to 4: an end card with no
   // copy of its own, so the scratch file keeps the case before.
-  ASSERT_TRUE(rt::copy_case(units, 5, 7, 6));
+  ASSERT_TRUE(rt::copy_case(units, 5, 7, 6, ncard));
+  EXPECT_EQ(ncard, 1);
   EXPECT_EQ(scratch(), (std::vector<std::string>{"CASE 1", "ENDS", "end"}));
   // A last case without its end card is echoed but not to be run.
-  EXPECT_FALSE(rt::copy_case(units, 5, 7, 6));
+  EXPECT_FALSE(rt::copy_case(units, 5, 7, 6, ncard));
+  EXPECT_EQ(ncard, 1);
+  // The end of the deck after an end card: no card, no echo page.
+  EXPECT_FALSE(rt::copy_case(units, 5, 7, 6, ncard));
+  EXPECT_EQ(ncard, 0);
   std::string pad(76, ' ');
   std::string heading = "1\n          INPUT DECK ECHO\n          ---------------\n";
   EXPECT_EQ(report(), heading + "    1  CASE 1" + std::string(74, ' ') + "\n" +  //
@@ -370,6 +377,60 @@ TEST_F(CaseCopy, EchoesEveryCardAndCopiesThoseBeforeTheEndCard) {
                           "    4  END " + pad + "\n" +                           //
                           heading + "    1  END " + pad + "\n" +                  //
                           heading + "    1  CASE 3" + std::string(74, ' ') + "\n");
+}
+
+// The case that the end of the deck cuts off is named in the report, after
+// its echo, and on standard error with its number; the run goes on to its
+// normal end. A deck that ends after an end card has nothing cut off.
+TEST(CaseCopyDeathTest, ACaseCutOffByTheEndOfTheDeckIsNamedInTheReportAndOnStandardError) {
+  for (const bool cut_off : {true, false}) {
+    TempDir dir;
+    dir.write("deck.dat", cut_off ? "CASE 1\nEND\nCASE 2\n" : "CASE 1\nEND\n");
+    EXPECT_EXIT(
+        {
+          rt::Units units("test");
+          units.open_old(5, dir.file("deck.dat"));
+          units.open_new(6, dir.file("report.txt"));
+          units.open_scratch(7);
+          std::int32_t ncase = 0;
+          std::int32_t ncard = 0;
+          do {
+            ++ncase;
+          } while (rt::copy_case(units, 5, 7, 6, ncard));
+          if (ncard > 0) rt::report_cut_off_case(units, 6, ncase);
+          units.stop("NORMAL STOP", 0);
+        },
+        testing::ExitedWithCode(0),
+        cut_off ? "^test: case 2 not run: the deck ends before its END card\n$" : "^$");
+    const std::vector<std::string> lines = eortest::split_lines(dir.read("report.txt"));
+    ASSERT_EQ(lines.size(), cut_off ? 10u : 5u);
+    EXPECT_EQ(lines.back(), cut_off ? "0***** THE DECK ENDS BEFORE ITS END CARD - CASE NOT RUN"
+                                    : "    2  END" + std::string(77, ' '));
+  }
+}
+
+TEST(StopDeathTest, AStopOnStandardErrorTakesItsOwnCode) {
+  TempDir dir;
+  EXPECT_EXIT(
+      {
+        rt::Units units("test");
+        units.open_new(6, dir.file("report.txt"));
+        units.put(6, "(A)", "written before the stop");
+        units.stop_on_error("usage: test\nsecond line", 2);
+      },
+      testing::ExitedWithCode(2), "^usage: test\nsecond line\n$");
+  EXPECT_EQ(dir.read("report.txt"), "written before the stop\n");
+}
+
+TEST(StopDeathTest, ANoteGoesToStandardErrorAndTheRunGoesOn) {
+  EXPECT_EXIT(
+      {
+        rt::Units units("test");
+        units.note("first note");
+        units.note("second note");
+        units.stop("NORMAL STOP", 0);
+      },
+      testing::ExitedWithCode(0), "^test: first note\ntest: second note\n$");
 }
 
 }  // namespace

@@ -55,9 +55,10 @@ struct Pipes {
   int err[2] = {-1, -1};
 };
 
-// The child's side of run_program: its directory, standard streams and
-// limits, then the program. Only calls that are safe after a fork.
-[[noreturn]] void start_child(const std::string& exe, const TempDir& dir, const RunLimits& limits,
+// The child's side of run_command: its directory, standard streams and
+// limits, then the program with its arguments argv (ended by a null
+// pointer). Only calls that are safe after a fork.
+[[noreturn]] void start_child(char* const argv[], const TempDir& dir, const RunLimits& limits,
                               const Pipes& pipes) {
   if (chdir(dir.path().c_str()) != 0) _exit(126);
   int in = open(".stdin", O_RDONLY);
@@ -88,7 +89,7 @@ struct Pipes {
     limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(limits.file_size);
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
   }
-  execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+  execv(argv[0], argv);
   _exit(127);
 }
 
@@ -121,6 +122,15 @@ void drain(int out_fd, int err_fd, std::string& out, std::string& err) {
 
 RunResult run_program(const std::string& exe, const TempDir& dir, const std::string& input,
                       const RunLimits& limits) {
+  return run_command({exe}, dir, input, limits);
+}
+
+RunResult run_command(const std::vector<std::string>& command, const TempDir& dir, const std::string& input,
+                      const RunLimits& limits) {
+  // The argument list is made before the fork: the child allocates nothing.
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
   dir.write(".stdin", input);
   Pipes pipes;
   if (pipe(pipes.out) != 0 || pipe(pipes.err) != 0) throw std::runtime_error("pipe failed");
@@ -131,7 +141,7 @@ RunResult run_program(const std::string& exe, const TempDir& dir, const std::str
   }
   pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) start_child(exe, dir, limits, pipes);
+  if (child == 0) start_child(argv.data(), dir, limits, pipes);
   close(pipes.out[1]);
   close(pipes.err[1]);
   RunResult r;

@@ -59,6 +59,10 @@ struct RunLimits {
 RunResult run_program(const std::string& exe, const TempDir& dir, const std::string& input,
                       const RunLimits& limits = {});
 
+// Runs command (a program and its arguments) as run_program runs a program.
+RunResult run_command(const std::vector<std::string>& command, const TempDir& dir, const std::string& input,
+                      const RunLimits& limits = {});
+
 // The lines of text (split at "\n", the last empty piece dropped).
 std::vector<std::string> split_lines(const std::string& text);
 
