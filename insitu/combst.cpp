@@ -3,7 +3,9 @@
 // A case that is not run to its end (its checks fail, its burn performance
 // is rejected, the deck ends before its END card, its title or economic
 // title card is missing) is named on standard error with its number (that
-// of its echo page) and the reason.
+// of its echo page) and the reason. A case whose performance is not run or
+// is abandoned still runs its economics, on no production, so its line
+// says that the performance is what was not done.
 #include "insitu/combst.h"
 
 #include <string>
@@ -81,10 +83,10 @@ void COMBST(Insitu& run) {
 
     const std::int32_t code =
         RDCASE(units, ctl, run.respat, run.oilprp, run.netpay, run.driver.FILNAM, run.driver.PLTASK);
-    if (code > 0) rt::note_case(units, ncase, "not run", "input checks failed (IERR = " + std::to_string(code) + ")");
+    if (code > 0) rt::note_case(units, ncase, "performance not run", "input checks failed (IERR = " + std::to_string(code) + ")");
     if (ctl.IERR <= 0) {
       const std::string rejected = PERFRM(units, ctl, run.respat, run.perftb);
-      if (!rejected.empty()) rt::note_case(units, ncase, "abandoned", rejected);
+      if (!rejected.empty()) rt::note_case(units, ncase, "performance abandoned", rejected);
     }
     PATRPT(units, ctl, run.respat, run.perftb);
     if (ctl.IECON <= 0) continue;

@@ -33,16 +33,16 @@ TEST(CasesNotRun, EachIsNamedOnStandardErrorWithItsReason) {
     std::string err;  // standard error of the run
   } rows[] = {
       {"a case of each kind", read_deck("insitu/cases_not_run.dat"),
-       "insitu: case 2 not run: input checks failed (IERR = 4)\n"
-       "insitu: case 3 abandoned: the air requirement is not positive\n"
+       "insitu: case 2 performance not run: input checks failed (IERR = 4)\n"
+       "insitu: case 3 performance abandoned: the air requirement is not positive\n"
        "insitu: case 4 not run: the deck ends before its END card\n"},
       {"no required input at all: the last code is named", read_deck("insitu/all_zero.dat"),
-       "insitu: case 1 not run: input checks failed (IERR = 9)\n"},
+       "insitu: case 1 performance not run: input checks failed (IERR = 9)\n"},
       {"an area without a finite pore volume", read_deck("insitu/huge_area.dat"),
-       "insitu: case 1 not run: input checks failed (IERR = 10)\n"},
+       "insitu: case 1 performance not run: input checks failed (IERR = 10)\n"},
       {"a table not finite in the time loop",
        edited_deck("insitu/two_cases.dat", {{"20 10 1 1\n", "20 10 1 1E-36\n"}}),
-       "insitu: case 1 abandoned: the cumulative water is not finite at time step 2\n"},
+       "insitu: case 1 performance abandoned: the cumulative water is not finite at time step 2\n"},
       {"a first END card ends the run", read_deck("insitu/first_end.dat"),
        "insitu: case 1 not run: no card before its END card; the rest of the deck is not read\n"},
       {"economics asked for without their cards", read_deck("insitu/economics_without_cards.dat"),
