@@ -1,4 +1,4 @@
-// Step 5 of CASHFL: the cash flow of one project year, MM$.
+// The cash flow of one project year, MM$.
 //
 // Sales less royalty, severance tax and operating costs give the net
 // operating income; less the windfall, state and federal taxes (after
@@ -31,9 +31,9 @@ const float* five_year_shares(float YEAR) {
   return nullptr;
 }
 
-// Steps 5.18 to 5.20, for a windfall tax rate and oil above 16 degrees API:
-// the tax on the net oil's price above the base price, phased out, less the
-// reduction for the related oil.
+// The windfall tax of year I, for a windfall tax rate and oil above 16 degrees
+// API: the tax on the net oil's price above the base price, phased out, less
+// the reduction for the related oil.
 void add_windfall_tax(std::int32_t I, const ECODAT& e, const ANNVOL& v, ANNCF& c) {
   const double P = v.XPRICE(I) * 1000000;  // oil price, $/bbl
   double LIM = 0.7f * (P - 16.65f);        // net income limit price, $/bbl

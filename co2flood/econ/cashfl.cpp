@@ -26,7 +26,7 @@ void clear_cash_flow_series(ANNCF& c) {
   }
 }
 
-// Step 3: STRTUP from M$ and the prices, costs and capital from $ to MM$.
+// STRTUP from M$ and the prices, costs and capital from $ to MM$.
 void convert_to_millions(ECODAT& e, ANNVOL& v) {
   e.STRTUP = e.STRTUP / 1000;
   for (std::int32_t I = 1; I <= e.NLIFE; ++I) {
@@ -37,7 +37,7 @@ void convert_to_millions(ECODAT& e, ANNVOL& v) {
   }
 }
 
-// The spread sums of step 7.3, one per uncertain item.
+// The spread sums of the present values, one per uncertain item.
 struct SpreadSums {
   float SA = 0;  // oil sales less variable cost
   float SG = 0;  // gas sales
@@ -47,7 +47,7 @@ struct SpreadSums {
   float SK = 0;  // tangible capital
 };
 
-// Step 8: the standard deviation of the mean discounted cash flow, with the
+// The standard deviation of the mean discounted cash flow, with the
 // tangible capital's spread reduced by its depreciation shield.
 float spread_of_mean(const ECODAT& e, const ECOSUM& s, const SpreadSums& q) {
   float XSHLD = 0;  // share of the tangible capital not shielded by depreciation
@@ -196,19 +196,19 @@ void CASHFL(float API, ECODAT& e, ANNVOL& v, ANNCF& c, ECOSUM& s, rt::Units& uni
   if (e.IOUT2 > 1) print_mean_values(e, v, units);
   convert_to_millions(e, v);
 
-  // 4-5: the yearly cash flow from its presets.
+  // The yearly cash flow from its presets.
   CashflowWork w;
   c.CUMNOI(1) = 0;
   c.CUMBTC(1) = 0;
   c.CUMATC(1) = -e.STRTUP;
   for (std::int32_t I = 1; I <= e.NYEARS; ++I) run_cash_flow_year(I, API, e, v, c, w);
 
-  // 6: the economic life.
+  // The economic life.
   s.ELIFE = static_cast<float>(w.LIFE);
   e.NLIFE = w.LIFE;
   s.RNOM = (1 + e.INFL) * (1 + e.DISC) - 1;
 
-  // 7-10: present values, spread and payout, rate of return.
+  // Present values, spread and payout, rate of return.
   sum_present_values(e, v, c, s);
   DCFROR(e.NLIFE, e.IOUT2, e.IDISC, s.EFF, c.ATCF, e.INFL, e.DISC, s.ROR, e.STRTUP, v, units);
   if (s.ROR > 1000) s.ROR = 999;

@@ -1,5 +1,5 @@
-// Step P13 of ECOINP, second part: the MAJOR PROJECT COSTS page and the
-// most-likely capital schedule (project capital before escalation).
+// The MAJOR PROJECT COSTS page and the most-likely capital schedule
+// (project capital before escalation).
 #include "co2flood/econ/ecoinp_steps.h"
 
 namespace co2flood {

@@ -1,6 +1,6 @@
-// The echo of the economic data: blocks E-1 (economic data), E-2 (taxes and
-// escalation) and E-3 (investment schedules), printed after the defaults so
-// that they show what the economics uses.
+// The echo of the economic data, of the taxes and escalation rates and of
+// the investment schedules, printed after the defaults so that it shows
+// what the economics uses.
 #include <algorithm>  // std::min
 
 #include "co2flood/econ/ecoinp_steps.h"
@@ -92,7 +92,8 @@ void print_taxes_and_escalation(const ECODAT& e, rt::Units& units) {
 
 namespace {
 
-// One schedule of E-3: its title and rows 1..count (at most the 50 years).
+// One investment schedule: its title and rows 1..count (at most the 50
+// years).
 void print_schedule(const char* title, std::int32_t count, const Years& low, const Years& most,
                     const Years& high, rt::Units& units) {
   units.put(ECONOMIC_REPORT,

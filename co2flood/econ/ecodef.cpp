@@ -47,7 +47,7 @@ void set_triple(Years& low, Years& most, Years& high, float l, float m, float h)
   high(1) = h;
 }
 
-// Steps 1 to 8: prices and costs of year 1 and the loan terms.
+// The prices and costs of year 1 and the loan terms.
 void default_prices(float API, float& GRVFAC, ECODAT& e) {
   default_to(e.OILPRM(1), 30.0f);
   const float OILP0 = e.OILPRM(1);  // the oil price before its gravity factor
@@ -78,7 +78,7 @@ void default_prices(float API, float& GRVFAC, ECODAT& e) {
   }
 }
 
-// Steps 9 to 18: life, rates, dates, the windfall base and the escalation.
+// The life, rates, dates, the windfall base and the escalation.
 void default_rates(ECODAT& e, ANNCF& anncf) {
   e.NLIFE = e.NYEARS;
   default_to(e.WTRTC, 0.03f);
@@ -110,7 +110,7 @@ void default_rates(ECODAT& e, ANNCF& anncf) {
   e.ESCWPT = e.INFL + 0.02f;
 }
 
-// Steps 19 to 27: the well costs and what is built on them.
+// The well costs and what is built on them.
 void default_well_investment(float DEPTH, float OFFPAR, ECODAT& e, ECOSUM& s, ANNCF& anncf) {
   econlib::WELCST(e.ISTATE, e.IDIST, DEPTH, OFFPAR, e.GASPRM(1), s.CDRINJ, s.CEQPRD, s.CUPSEC,
                   s.CCONV, s.CUPOPS, s.CFIXOP, s.CFIXAD);

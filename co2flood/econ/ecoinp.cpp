@@ -109,7 +109,7 @@ void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1,
             float& F3, float& F4, float& F5, float& R1, const PROFIL& profil, ECODAT& eco,
             ECOAUX& aux, ANNVOL& annvol, ANNCF& anncf, ECOSUM& ecosum, EcoinpValues& own,
             const CNTRL& cntrl, rt::Units& units) {
-  // 1-2: the title under the banner, the controls and the loan.
+  // The title under the banner, the controls and the loan.
   aux.IFXFLG = 0;
   std::optional<rt::Card> title = units.read_card(cntrl.ICARD);
   if (!title) {
@@ -121,18 +121,18 @@ void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1,
   BANNER(eco.TITLE, cntrl, units);
   read_controls(eco, own, cntrl, units);
 
-  // 3-4: the yearly volumes of one pattern, then the data cards.
+  // The yearly volumes of one pattern, then the data cards.
   fill_pattern_volumes(NPROF, profil, eco, annvol, anncf);
   read_data_cards(eco, aux, own, cntrl, units);
 
-  // 5: the cost factors of the deck's oil price, then the defaults.
+  // The cost factors of the deck's oil price, then the defaults.
   OILP0 = eco.OILPRM(1);
   if (OILP0 <= 0) OILP0 = 30.0f;
   CSTFAC(OILP0, F1, F2, F3, F4, F5, R1, eco.ISTATE);
   const float OFFPAR = 0.0f;  // parameter of the PO well-cost formulas
   ECODEF(NPROF, DEPTH, OFFPAR, API, own.GRVFAC, eco, ecosum, anncf);
 
-  // 6: the state code and the echo of the data.
+  // The state code and the echo of the data.
   if (eco.ISTATE >= 1 && eco.ISTATE <= econlib::NSTATE) {
     econlib::STCODE(own.CODE, eco.ISTATE, econlib::NSTATE);
   } else {
@@ -141,7 +141,7 @@ void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1,
   print_economic_data(DEPTH, own.CODE, eco, ecosum, units);
   print_taxes_and_escalation(eco, units);
 
-  // 7-8: the pipeline's operating cost, the year-1 fixed costs set aside,
+  // The pipeline's operating cost, the year-1 fixed costs set aside,
   // the overhead of the patterns initiated; the investment schedules.
   EcoinpWork w;
   w.F1 = F1;
@@ -153,7 +153,7 @@ void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1,
   add_initiation_overhead(eco, anncf);
   print_investment_schedules(own.NTANG, own.NINTG, eco, units);
 
-  // 9: pattern life, project, plant and pipeline, the pages, escalation.
+  // Pattern life, project, plant and pipeline, the pages, escalation.
   find_pattern_life(eco, w);
   build_project(eco, w);
   add_plant_and_pipeline(own.IPIPYR, eco, aux, w, units);

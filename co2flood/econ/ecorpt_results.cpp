@@ -1,5 +1,5 @@
-// Parts B and C of ECORPT: the undiscounted results with the table of
-// cumulative cash flows, and the summary of the project's production,
+// The undiscounted results of the economic report with the table of
+// cumulative cash flows, and its summary of the project's production,
 // present values and profitability.
 #include "co2flood/banner.h"
 #include "co2flood/econ/ecorpt_steps.h"

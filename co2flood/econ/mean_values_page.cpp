@@ -1,4 +1,4 @@
-// Step 2 of CASHFL: the table PROJECT MEAN VALUES - ESCALATED, in $.
+// The table PROJECT MEAN VALUES - ESCALATED of the cash flow, in $.
 #include "co2flood/econ/cashfl_steps.h"
 
 namespace co2flood {

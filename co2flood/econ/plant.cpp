@@ -1,5 +1,5 @@
-// Steps P6 to P9 and P11 of ECOINP: the CO2 recycle plant and the pipeline,
-// and the CO2 bought each year.
+// The CO2 recycle plant and the pipeline of ECOINP, and the CO2 bought
+// each year.
 //
 // The plant is sized on 75 % of the peak gas plus CO2 production; above 60
 // MMSCF/D it is built as two plants of half the size, the second 5 years
@@ -62,7 +62,7 @@ void type2_operating_cost(const EcoinpWork& w, float& PLTOPC, float& PLTFOP) {
   }
 }
 
-// Step P6: size, type, capital and operating costs of the plant.
+// The size, type, capital and operating costs of the plant.
 void size_plant(ECODAT& e, const ECOAUX& aux, EcoinpWork& w) {
   w.PKCO2 = w.PKCO2 / 365;
   w.PKGAS = w.PKGAS / 365;
@@ -121,7 +121,7 @@ void add_plant_and_pipeline(std::int32_t& IPIPYR, ECODAT& e, const ECOAUX& aux, 
   if (e.IPLTYR <= 0) e.IPLTYR = 1;
   size_plant(e, aux, w);
 
-  // P7: the pipeline's operating cost ($/yr) and the two capital amounts.
+  // The pipeline's operating cost ($/yr) and the two capital amounts.
   for (std::int32_t I = 1; I <= e.NLIFE; ++I) {
     e.FIXOPL(I) += e.PIPFOP * 1000 * 0.8f;
     e.FIXOPM(I) += e.PIPFOP * 1000;
@@ -130,7 +130,7 @@ void add_plant_and_pipeline(std::int32_t& IPIPYR, ECODAT& e, const ECOAUX& aux, 
   add_capital("PIPELINE", IPIPYR, e.PIPCST, e, units);
   add_capital("CO2 PLANT", e.IPLTYR, e.PLTCAP, e, units);
 
-  // P8: the treating and recycle cost of the plant's operating cost, $/MSCF.
+  // The treating and recycle cost of the plant's operating cost, $/MSCF.
   if (e.TRTM(1) == 0) {
     const float rate = e.ICO2 == 2 ? w.PKTOT : w.PKCO2;  // MMSCF/D treated
     e.TRTM(1) = w.PLTOPC / rate * 1000 / 365;
@@ -139,7 +139,7 @@ void add_plant_and_pipeline(std::int32_t& IPIPYR, ECODAT& e, const ECOAUX& aux, 
     e.TRTH(1) = 1.2f * e.TRTM(1);
   }
 
-  // P9: the second plant, 5 years after the first.
+  // The second plant, 5 years after the first.
   if (e.TWOPLT) add_capital("SECOND CO2 PLANT", e.IPLTYR + 5, e.PLTCAP, e, units);
 }
 

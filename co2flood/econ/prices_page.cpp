@@ -1,4 +1,4 @@
-// Step P10 of ECOINP: the PRICES AND COSTS page.
+// The PRICES AND COSTS page of ECOINP.
 //
 // It shows the year-1 prices and costs that the cash flow uses, defaults
 // included, times their cost factors; the arrays keep the unscaled values.

@@ -1,5 +1,6 @@
-// Steps P2 to P5 of ECOINP: the year-1 fixed costs set aside, the overhead
-// of the patterns initiated, the pattern life and the project build-up.
+// The project schedule of ECOINP: the year-1 fixed costs set aside, the
+// overhead of the patterns initiated, the pattern life and the project
+// build-up.
 #include "co2flood/econ/ecoinp_steps.h"
 
 #include <algorithm>  // std::min

@@ -1,4 +1,5 @@
-// Step P13 of ECOINP, first part: the yearly pattern and project volumes.
+// The table of the yearly pattern and project volumes, before the
+// escalation.
 #include "co2flood/econ/ecoinp_steps.h"
 
 namespace co2flood {

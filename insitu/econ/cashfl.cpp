@@ -13,7 +13,7 @@ namespace insitu {
 
 namespace {
 
-// Steps 1 and 2: the means, still in dollars, and the spreads in MM$ (the
+// The means, still in dollars, and the spreads in MM$ (the
 // oil's in barrels), from the LOW and HIGH arrays as they stand.
 void set_means_and_spreads(float PMULT, float F2, float F3, std::int32_t NYEARS, const ECOPAR& e, MEANYR& m) {
   for (std::int32_t I = 1; I <= NYEARS; ++I) {
@@ -44,7 +44,7 @@ void set_means_and_spreads(float PMULT, float F2, float F3, std::int32_t NYEARS,
   }
 }
 
-// Step 3: the mean values table, in dollars.
+// The mean values table, in dollars.
 void print_mean_values(std::int32_t NYEARS, const ECOPAR& e, const MEANYR& m, rt::Units& units, int p) {
   units.put(p, "('1',35X,'PROJECT MEAN VALUES',/,36X,19('-'),/)");
   units.put(p,
@@ -64,7 +64,7 @@ struct YearState {
   float previous_cost = 0;   // the last year's operating cost, not below 0, MM$
 };
 
-// Step 6.8: the windfall excise tax of year I, with its price difference
+// The windfall excise tax of year I, with its price difference
 // and the related-oil reduction (NETOIL still in barrels).
 void add_windfall_tax(std::int32_t I, const ECOPAR& e, const MEANYR& m, ANNCSH& c) {
   const float P = m.XPRICE(I) * 1000000;                 // the mean price, $/bbl
@@ -81,7 +81,7 @@ void add_windfall_tax(std::int32_t I, const ECOPAR& e, const MEANYR& m, ANNCSH& 
   if (!(c.WPTAX(I) > 0)) c.WPTAX(I) = 0.0f;
 }
 
-// Step 6: year I of the cash flow (K the year before, 1 for year 1).
+// Year I of the cash flow (K the year before, 1 for year 1).
 void compute_year(std::int32_t I, std::int32_t NYEARS, float API, float F1, float F3, const ECOPAR& e, MEANYR& m,
                   ANNCSH& c, YearState& s) {
   const std::int32_t K = I == 1 ? 1 : I - 1;
@@ -166,7 +166,7 @@ float find_factor(float rate, std::int32_t I, std::int32_t IDISC) {
   return std::min(1.0f, 1 / std::pow(1 + rate, exponent));
 }
 
-// Step 8: year I of the totals, the present values and the spread sums
+// Year I of the totals, the present values and the spread sums
 // (K the year before, 1 for year 1); returns whether the discounted
 // cumulative after-tax cash flow is still not above 0.
 bool add_present_values(std::int32_t I, const ECOPAR& e, const MEANYR& m, ANNCSH& c, ECOTOT& t, SpreadSums& s,
@@ -229,7 +229,7 @@ bool add_present_values(std::int32_t I, const ECOPAR& e, const MEANYR& m, ANNCSH
   return c.DCATC(I) <= 0;
 }
 
-// Step 7: every total and present value that step 8 sums.
+// Every total and present value that add_present_values sums.
 void clear_totals(ECOTOT& t) {
   for (float* x : {&t.CUMOPR, &t.AORAT,  &t.PVTAN,  &t.PVINT,  &t.PVWTR,  &t.TGROSS, &t.TNET,   &t.TSEV,
                    &t.TFIX,   &t.TVAR,   &t.TDRV,   &t.TWKOV,  &t.TWC,    &t.TWTR,   &t.TDSP,   &t.TOVHD,
@@ -240,7 +240,7 @@ void clear_totals(ECOTOT& t) {
     *x = 0.0f;
 }
 
-// Steps 9 and 11: the standard deviation of the mean DCF, with the share of
+// The standard deviation of the mean DCF, with the share of
 // the tangible capital's PV left after the tax shield of its straight-line
 // depreciation (RNOM raised to 1E-6 when below it).
 float find_spread(const SpreadSums& s, const ECOPAR& e, ECOTOT& t) {
@@ -257,7 +257,7 @@ float find_spread(const SpreadSums& s, const ECOPAR& e, ECOTOT& t) {
   return variance > 0 ? std::sqrt(variance) : 0.0f;
 }
 
-// Step 12: the payout, from the last year P (0..LIFE) whose discounted
+// The payout, from the last year P (0..LIFE) whose discounted
 // cumulative is not above 0; year 0 holds minus the startup costs, and a
 // project with nothing to pay back pays out at once.
 float find_payout(std::int32_t P, std::int32_t LIFE, std::int32_t NYEARS, float STRTUP, const ANNCSH& c) {
@@ -273,7 +273,7 @@ void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& uni
             MEANYR& m, ANNCSH& c, ECOTOT& t) {
   const std::int32_t NYEARS = cap_years(e.NYRS);  // the years of the cash flow
 
-  // 1-4: means and spreads, the table in dollars, then MM$.
+  // Means and spreads, the table in dollars, then MM$.
   set_means_and_spreads(PMULT, F2, F3, NYEARS, e, m);
   for (std::int32_t I = 1; I <= NYEARS; ++I) c.DEPREC(I) = 0.0f;
   if (e.IOUT2 > 1) print_mean_values(NYEARS, e, m, units, ctl.IPRNT);
@@ -282,7 +282,7 @@ void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& uni
     for (Years* a : {&m.XPRICE, &m.XGASP, &m.XTANG, &m.XINTG, &m.XFIXOP, &m.XVAROP, &m.XDRVOP, &m.XWKOV})
       (*a)(I) = (*a)(I) / 1000000;
 
-  // 5-6: the annual cash flow and the economic life.
+  // The annual cash flow and the economic life.
   c.CUMBTC(1) = 0.0f;
   c.CUMNOI(1) = 0.0f;
   c.CUMATC(1) = -e.STRTUP;
@@ -290,7 +290,7 @@ void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& uni
   for (std::int32_t I = 1; I <= NYEARS; ++I) compute_year(I, NYEARS, API, F1, F3, e, m, c, year);
   const std::int32_t LIFE = year.LIFE;
 
-  // 7-8: totals and present values over the economic life.
+  // Totals and present values over the economic life.
   t.ELIFE = static_cast<float>(LIFE);
   e.NLIFE = LIFE;
   t.RNOM = (1 + e.INFL) * (1 + e.DISC) - 1;
@@ -305,14 +305,14 @@ void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& uni
   for (std::int32_t I = 1; I <= LIFE; ++I)
     if (add_present_values(I, e, m, c, t, spread, air)) P = I;
 
-  // 9-12: the spread, the results at the life and the payout.
+  // The spread, the results at the life and the payout.
   t.SDDCF = find_spread(spread, e, t);
   t.PVBTC = c.DCBTC(LIFE);
   t.DCFMN = c.DCATC(LIFE);
   t.AORAT = t.CUMOPR != 0 ? air / t.CUMOPR : 0.0f;
   t.PAYOUT = find_payout(P, LIFE, NYEARS, e.STRTUP, c);
 
-  // 13: the rate of return and the efficiency.
+  // The rate of return and the efficiency.
   std::int32_t N = LIFE;
   float ATLIFE = c.CUMATC(LIFE);
   DCFROR(N, e.IOUT2, e.IDISC, e.STRTUP, c.DCATC, c.ATCF, t.PVTAN, e.DEPTIM, e.FIT, e.INFL, e.DISC, t.EFF, t.DCFMN,

@@ -52,7 +52,7 @@ float find_gravity_factor(std::int32_t ISTATE, float API) {
 }
 
 void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCSH& csh) {
-  // 1-4: the oil price of year 1 by state and gravity.
+  // The oil price of year 1 by state and gravity.
   fill_default(e.OILPRM(1), 30.0f);
   const float P0 = e.OILPRM(1);  // the unadjusted price, $/bbl
   const float GRVFAC = find_gravity_factor(e.ISTATE, API);
@@ -61,7 +61,7 @@ void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCS
   e.OILPRL(1) = 0.8f * e.OILPRM(1);
   e.OILPRH(1) = 1.2f * e.OILPRM(1);
 
-  // 5-7: gas price from the unadjusted oil price; variable and driver costs.
+  // The gas price from the unadjusted oil price; variable and driver costs.
   if (e.GASPRM(1) <= 0) {
     e.GASPRM(1) = P0 / 6.0f;
     e.GASPRL(1) = 0.8f * P0 / 6.0f;
@@ -78,13 +78,13 @@ void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCS
     e.DRVH(1) = 0.09f;
   }
 
-  // 8-9: escalation rates; the windfall base price follows INFL as read.
+  // The escalation rates; the windfall base price follows INFL as read.
   fill_default(e.ESCOIL, 0.0f);
   e.ESCGAS = 0.0f;
   for (float* rate : {&e.ESCDRV, &e.ESCOP, &e.ESCWO, &e.ESCINT, &e.ESCTAN}) fill_default(*rate, 0.0f);
   e.ESCWPT = e.INFL + 0.02f;
 
-  // 10-16: well costs and the well investment per pattern, escalated from
+  // The well costs and the well investment per pattern, escalated from
   // 1983 to the project start.
   const float OFFPAR = 0.0f;  // parameter of the PO well-cost formulas
   econlib::WELCST(e.ISTATE, e.IDIST, DEPTH, OFFPAR, e.GASPRM(1), tot.CDRINJ, tot.CEQPRD, tot.CUPSEC, tot.CCONV,
@@ -106,7 +106,7 @@ void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCS
   if (e.ESCTAN > 0) X = 1 + e.ESCTAN;
   TANWEL = std::pow(X, e.STDATE - 1983) * TANWEL;
 
-  // 17-21: workover and fixed operating costs, unit capital costs and the
+  // The workover and fixed operating costs, unit capital costs and the
   // capital per pattern.
   fill_default(e.WOCST, 0.25f * tot.CCONV);
   e.WOVER(1) = e.WOCST;
@@ -132,11 +132,11 @@ void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCS
     e.PINTH(1) = 1.2f * INTWEL;
   }
 
-  // 22-23: the overhead charge per pattern initiated (MM$) and the years.
+  // The overhead charge per pattern initiated (MM$) and the years.
   csh.CAPCHG = 0.03f * (e.PTANM(1) + e.PINTM(1)) / 1000 / 1000;
   e.NLIFE = cap_years(e.NYRS);
 
-  // 24-28: unit operating costs, rates and dates, and the year-1 elements.
+  // The unit operating costs, rates and dates, and the year-1 elements.
   fill_default(e.PWTRT, 0.125f);
   fill_default(e.PWDSP, 0.1f);
   fill_default(e.CMAINT, 0.03f);
@@ -155,7 +155,7 @@ void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCS
   e.TECHY(1) = e.TECHC;
   csh.YEAR(1) = e.STDATE;
 
-  // 29-30: depreciation and debt.
+  // The depreciation and the debt.
   e.IACRS = 1;
   if (e.DEPTIM > 0) {
     e.IACRS = 0;
@@ -167,7 +167,7 @@ void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCS
   if (e.IREP1 <= 0) e.IREP1 = 1;
   if (e.IREP2 <= 0) e.IREP2 = 5;
 
-  // 31: the secondary oil, unless card E11 gave it.
+  // The secondary oil, unless card E11 gave it.
   if (e.ISO != 1) econlib::fill_secondary_oil(e.SECDCL, e.SECBAS, e.SECRAT, e.STDATE, e.NLIFE, e.SECOIL);
 }
 

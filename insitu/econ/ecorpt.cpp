@@ -41,7 +41,7 @@ void put_separator(rt::Units& units, int p, const econlib::YearBlock& block) {
   units.put_items(p, "(42X,10(2X,2A3))", dashes);
 }
 
-// Part A: one block of the undiscounted mean values.
+// One block of the undiscounted mean values.
 void print_year_block(rt::Units& units, int p, const econlib::YearBlock& block, const ECOPAR& e, const MEANYR& m,
                       const ANNCSH& c) {
   const YearRow rows[] = {
@@ -148,7 +148,7 @@ Derived derive(const ECOTOT& t) {
   return d;
 }
 
-// Part B: the undiscounted mean results, on a new page.
+// The undiscounted mean results, on a new page.
 void print_undiscounted_results(rt::Units& units, int p, const ECOTOT& t, const Derived& d) {
   units.put(p, "('1')");
   units.put(p, "(/,4X,'UNDISCOUNTED MEAN RESULTS',/,4X,25('-'))");
@@ -183,7 +183,8 @@ void print_undiscounted_results(rt::Units& units, int p, const ECOTOT& t, const 
             });
 }
 
-// Part B: the cumulative cash flows of the economic life (NLIFE years).
+// The present-value table: the cumulative cash flows of the economic life
+// (NLIFE years).
 void print_present_value_table(rt::Units& units, int p, const ECOPAR& e, const ANNCSH& c) {
   units.put(p, "('0',/,10X,'ECONOMIC ANALYSIS OF AN INSITU COMBUSTION PROJECT ',/,10X,47('-'))");
   units.put(p,
@@ -196,7 +197,7 @@ void print_present_value_table(rt::Units& units, int p, const ECOPAR& e, const A
               c.CUMATC(I), c.CCATC(I), c.DCATC(I));
 }
 
-// Part C: the production summary, the mean results and the profitability.
+// The summary: the production summary, the mean results and the profitability.
 void print_summary(rt::Units& units, int p, const ECOPAR& e, const ECOTOT& t, const Derived& d) {
   units.put(p, "('0',3X,'PRODUCTION SUMMARY',/,4X,18('-'))");
   put_lines(units, p,

@@ -1,5 +1,5 @@
-// Steps P5 and P6 of ECOINP: the facilities capital, the water disposal,
-// the air injection rate and the compressor capital; and the project
+// The facilities and compressors of ECOINP: the facilities capital, the water
+// disposal, the air injection rate and the compressor capital; and the project
 // horsepower and active patterns that the reports show too.
 #include "insitu/econ/ecoinp_steps.h"
 

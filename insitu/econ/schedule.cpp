@@ -1,4 +1,4 @@
-// Steps O and P1 to P4 of ECOINP: the overhead base, the pattern life and
+// The project schedule of ECOINP: the overhead base, the pattern life and
 // the build-up of the project over all patterns and burn zones.
 #include <algorithm>  // std::max, std::min
 

@@ -1,4 +1,4 @@
-// Reports R1 to R3: the pattern and project volumes and schedules and the
+// The volume reports: the pattern and project volumes and schedules and the
 // project rates, before the escalation (project volumes in MB and MMCF).
 #include "insitu/econ/ecoinp_steps.h"
 
@@ -8,7 +8,7 @@ void print_volume_reports(float OOIP, std::int32_t NBZ, const ECOPAR& e, const E
                           int p) {
   const Years ACTPAT = count_active_patterns(e, w.PLIFE);
 
-  // R1: one pattern and one burn zone by year of its life; the patterns by
+  // One pattern and one burn zone by year of its life; the patterns by
   // project year.
   units.put(p,
             "(/,'0',15X,'PATTERN VOLUMES AND SCHEDULE - MOST LIKELY','(FOR ONE BURN ZONE) ',/,16X,62('-'),/)");
@@ -22,7 +22,7 @@ void print_volume_reports(float OOIP, std::int32_t NBZ, const ECOPAR& e, const E
               ACTPAT(I));
   units.put(p, "('1')");
 
-  // R2: the project, all patterns and zones.
+  // The project, all patterns and zones.
   units.put(p, "('0',15X,'PROJECT VOLUMES AND SCHEDULE - MOST LIKELY','(ALL PATTERNS, ALL ZONES)',/,16X,67('-'),/)");
   units.put(p,
             "(6X,'  PATTERNS',8X,'----  PROD  ----',10X,'----  INJ  ----',/,"
@@ -32,7 +32,7 @@ void print_volume_reports(float OOIP, std::int32_t NBZ, const ECOPAR& e, const E
     units.put(p, "(2X,I3,4F10.1,6F10.1)", I, ACTPAT(I), e.JOIL(I), e.JGAS(I), e.JWAT(I), e.JAIR(I), e.JWINJ(I),
               e.JWDSP(I), project_horsepower(e.JKWH(I)), e.SECOIL(I), e.RELOIL(I));
 
-  // R3: daily rates of the project and its recovery of the oil in place of
+  // Daily rates of the project and its recovery of the oil in place of
   // all burn zones.
   units.put(p, "(/,'0',14X,'PROJECT PRODUCTION/INJECTION REPORT','(ALL PATTERNS, ALL ZONES)',/,15X,60('-'),/)");
   units.put(p,

@@ -1,5 +1,5 @@
-// Step V of ECOINP: the yearly volumes of one pattern and burn zone from the
-// burn tables.
+// The yearly volumes of one pattern and burn zone from the burn tables, for
+// ECOINP.
 #include "econlib/tabint.h"
 #include "insitu/econ/ecoinp_steps.h"
 

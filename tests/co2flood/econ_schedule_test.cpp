@@ -216,7 +216,8 @@ double plant_table(const double (&capital)[7], double rate) {
 const double TYPE1[7] = {-3.768, 0.854, 1.361, 2.041, 3.258, 4.043, 5.438};
 const double TYPE2[7] = {-4.234, 0.372, 0.876, 1.569, 2.674, 3.02, 4.604};
 
-// Steps P6 to P9 on b with the pipeline year IPIPYR; the report lines they print.
+// The plant and pipeline of b with the pipeline year IPIPYR; the report
+// lines they print.
 std::vector<std::string> run_plant(Blocks& b, std::int32_t& IPIPYR) {
   co2test::ReportCapture report;
   co2flood::add_plant_and_pipeline(IPIPYR, b.e, b.aux, b.w, report.units());
