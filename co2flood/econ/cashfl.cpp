@@ -6,6 +6,7 @@
 #include <cmath>      // std::pow, std::sqrt
 
 #include "co2flood/econ/cashfl_steps.h"
+#include "econlib/spread.h"
 
 namespace co2flood {
 
@@ -89,14 +90,14 @@ void fill_mean_values(const ECODAT& e, ANNVOL& v, ANNCF& c) {
     v.BORROW(I) = 0;
     v.UNAMRT(I) = 0;
     v.REPAY(I) = 0;
-    v.SQOIL(I) = (e.JOILH(I) - e.JOILL(I)) / 2.65f;
-    v.SPRICE(I) = (e.OILPRH(I) - e.OILPRL(I)) / 2.65f / 1000000;
-    v.SGASP(I) = (e.GASPRH(I) - e.GASPRL(I)) / 2.65f / 1000000;
-    v.SFIXOP(I) = (e.FIXOPH(I) - e.FIXOPL(I)) / 2.65f / 1000000;
-    v.SVAROP(I) = (e.VAROPH(I) - e.VAROPL(I)) / 2.65f / 1000000;
-    v.STREAT(I) = (e.TRTH(I) - e.TRTL(I)) / 2.65f / 1000000;
-    v.STANG(I) = (e.JTANH(I) - e.JTANL(I)) / 2.65f / 1000000;
-    v.SINTG(I) = (e.JINTH(I) - e.JINTL(I)) / 2.65f / 1000000;
+    v.SQOIL(I) = econlib::find_spread(e.JOILL(I), e.JOILH(I));
+    v.SPRICE(I) = econlib::find_spread_in_millions(e.OILPRL(I), e.OILPRH(I));
+    v.SGASP(I) = econlib::find_spread_in_millions(e.GASPRL(I), e.GASPRH(I));
+    v.SFIXOP(I) = econlib::find_spread_in_millions(e.FIXOPL(I), e.FIXOPH(I));
+    v.SVAROP(I) = econlib::find_spread_in_millions(e.VAROPL(I), e.VAROPH(I));
+    v.STREAT(I) = econlib::find_spread_in_millions(e.TRTL(I), e.TRTH(I));
+    v.STANG(I) = econlib::find_spread_in_millions(e.JTANL(I), e.JTANH(I));
+    v.SINTG(I) = econlib::find_spread_in_millions(e.JINTL(I), e.JINTH(I));
   }
 }
 

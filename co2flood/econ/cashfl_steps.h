@@ -23,9 +23,9 @@ struct CashflowWork {
 // The means (oil (LOW + 2 x MOST LIKELY + HIGH) / 4, prices and
 // costs their most-likely values), the gas sold (none with ICO2 above 1),
 // the CO2 purchased (all injected CO2 with ICO2 above 2; a negative value
-// only with ICO2 1, when CO2 is resold) and the spreads (HIGH - LOW) / 2.65,
-// those of money also / 1 000 000, for years 1..NLIFE; the depreciation and
-// loan schedules of those years to 0.
+// only with ICO2 1, when CO2 is resold) and the spreads of econlib/spread.h,
+// those of money in MM$, for years 1..NLIFE; the depreciation and loan
+// schedules of those years to 0.
 void fill_mean_values(const ECODAT& eco, ANNVOL& annvol, ANNCF& anncf);
 
 // The table PROJECT MEAN VALUES - ESCALATED of years 1..NLIFE, in $.

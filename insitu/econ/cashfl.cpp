@@ -7,6 +7,7 @@
 #include <initializer_list>  // the lists of arrays
 
 #include "econlib/secondary.h"
+#include "econlib/spread.h"
 #include "insitu/econ/dcfror.h"
 
 namespace insitu {
@@ -33,14 +34,14 @@ void set_means_and_spreads(float PMULT, float F2, float F3, std::int32_t NYEARS,
     m.XINTG(I) = e.JINTM(I) * F2;
     for (Years* a : {&m.BORROW, &m.REPAY, &m.DEBTIN, &m.UNAMRT}) (*a)(I) = 0.0f;
 
-    m.SQOIL(I) = (e.JOILH(I) - e.JOILL(I)) / 2.65f;
-    m.SPRICE(I) = (e.OILPRH(I) - e.OILPRL(I)) / 2.65f / 1000000;
-    m.SGASP(I) = (e.GASPRH(I) - e.GASPRL(I)) / 2.65f / 1000000;
-    m.SFIXOP(I) = (e.FIXOPH(I) - e.FIXOPL(I)) / 2.65f / 1000000;
-    m.SVAROP(I) = (e.VAROPH(I) - e.VAROPL(I)) / 2.65f / 1000000;
-    m.SDRVOP(I) = (e.DRVH(I) - e.DRVL(I)) / 2.65f / 1000000;
-    m.STANG(I) = (e.JTANH(I) - e.JTANL(I)) / 2.65f / 1000000;
-    m.SINTG(I) = (e.JINTH(I) - e.JINTL(I)) / 2.65f / 1000000;
+    m.SQOIL(I) = econlib::find_spread(e.JOILL(I), e.JOILH(I));
+    m.SPRICE(I) = econlib::find_spread_in_millions(e.OILPRL(I), e.OILPRH(I));
+    m.SGASP(I) = econlib::find_spread_in_millions(e.GASPRL(I), e.GASPRH(I));
+    m.SFIXOP(I) = econlib::find_spread_in_millions(e.FIXOPL(I), e.FIXOPH(I));
+    m.SVAROP(I) = econlib::find_spread_in_millions(e.VAROPL(I), e.VAROPH(I));
+    m.SDRVOP(I) = econlib::find_spread_in_millions(e.DRVL(I), e.DRVH(I));
+    m.STANG(I) = econlib::find_spread_in_millions(e.JTANL(I), e.JTANH(I));
+    m.SINTG(I) = econlib::find_spread_in_millions(e.JINTL(I), e.JINTH(I));
   }
 }
 
