@@ -8,29 +8,13 @@
 
 #include <cmath>  // std::pow
 
-#include "co2flood/tabint.h"
 #include "econlib/secondary.h"
-#include "econlib/stcode.h"
 #include "econlib/welcst.h"
-#include "runtime/array.h"
+#include "econlib/year1_prices.h"
 
 namespace co2flood {
 
 namespace {
-
-// The oil price factor against the oil gravity: API degrees falling, the
-// factor at each; a general table and California's.
-constexpr double GRAVITY_API[5] = {40, 30, 20, 10, -16};
-constexpr double GRAVITY_FACTOR[5] = {1.0, 0.9383, 0.8383, 0.605, 0.0};
-constexpr double CA_API[5] = {40, 34, 20, 8, -37};
-constexpr double CA_FACTOR[5] = {0.875, 0.855, 0.7617, 0.6017, 0.0};
-
-double gravity_factor(const double (&api)[5], const double (&factor)[5], float API) {
-  std::int32_t I = 0;
-  std::int32_t IFLAG = 0;
-  return TABINT(rt::View<const double>(api, 5, "GRAVITY API"),
-                rt::View<const double>(factor, 5, "GRAVITY FACTOR"), 5, API, I, IFLAG);
-}
 
 // A value not above 0 takes value.
 void default_to(float& member, float value) {
@@ -49,25 +33,10 @@ void set_triple(Years& low, Years& most, Years& high, float l, float m, float h)
 
 // The prices and costs of year 1 and the loan terms.
 void default_prices(float API, float& GRVFAC, ECODAT& e) {
-  default_to(e.OILPRM(1), 30.0f);
-  const float OILP0 = e.OILPRM(1);  // the oil price before its gravity factor
-  if (e.ISTATE == econlib::STATE_NONE) {
-    GRVFAC = 1.0f;
-  } else {
-    GRVFAC = static_cast<float>(gravity_factor(GRAVITY_API, GRAVITY_FACTOR, API));
-    if (e.ISTATE == econlib::STATE_CA) {
-      GRVFAC = static_cast<float>(gravity_factor(CA_API, CA_FACTOR, API));
-    }
-  }
-  e.OILPRM(1) = GRVFAC * OILP0;
-  if (e.ISTATE == econlib::STATE_AK) e.OILPRM(1) = e.OILPRM(1) - 9.0f;
-  e.OILPRL(1) = 0.8f * e.OILPRM(1);
-  e.OILPRH(1) = 1.2f * e.OILPRM(1);
-  if (e.GASPRM(1) <= 0) {
-    e.GASPRM(1) = OILP0 / 6.0f;
-    e.GASPRL(1) = 0.8f * OILP0 / 6.0f;
-    e.GASPRH(1) = 1.2f * e.GASPRM(1);
-  }
+  // The factor is looked up in double precision.
+  GRVFAC = static_cast<float>(econlib::find_gravity_factor<double>(e.ISTATE, API));
+  econlib::fill_year1_prices(e.ISTATE, GRVFAC, e.OILPRL, e.OILPRM, e.OILPRH, e.GASPRL, e.GASPRM,
+                             e.GASPRH);
   if (e.VAROPM(1) <= 0) set_triple(e.VAROPL, e.VAROPM, e.VAROPH, 0.4f, 0.5f, 0.6f);
   if (e.CO2PRM(1) <= 0) set_triple(e.CO2PRL, e.CO2PRM, e.CO2PRH, 1.5f, 2.0f, 2.5f);
   if (e.LOAN != 0) {

@@ -5,38 +5,12 @@
 #include <initializer_list>  // the lists of rates
 
 #include "econlib/secondary.h"
-#include "econlib/stcode.h"
-#include "econlib/tabint.h"
 #include "econlib/welcst.h"
+#include "econlib/year1_prices.h"
 
 namespace insitu {
 
 namespace {
-
-// Oil gravity price factor tables, abscissa API gravity descending; a
-// table so that the factor is clamped at both ends as the lookup does.
-struct GravityTable {
-  rt::Array<float, 5> API;
-  rt::Array<float, 5> FACTOR;
-};
-
-GravityTable make_table(const float (&api)[5], const float (&factor)[5]) {
-  GravityTable t{rt::Array<float, 5>("API"), rt::Array<float, 5>("FACTOR")};
-  for (int i = 1; i <= 5; ++i) {
-    t.API(i) = api[i - 1];
-    t.FACTOR(i) = factor[i - 1];
-  }
-  return t;
-}
-
-//                                       API:  40      30       20       10      -16
-const GravityTable GENERAL = make_table({40.0f, 30.0f, 20.0f, 10.0f, -16.0f},
-                                        {1.0f, 0.9383f, 0.8383f, 0.605f, 0.0f});
-//                                       API:  40      34       20       8       -37
-const GravityTable CALIFORNIA = make_table({40.0f, 34.0f, 20.0f, 8.0f, -37.0f},
-                                           {0.875f, 0.855f, 0.7617f, 0.6017f, 0.0f});
-
-float look_up(const GravityTable& t, float API) { return econlib::TABINT(t.API, t.FACTOR, 5, API); }
 
 // A value not above 0 becomes the default.
 void fill_default(float& value, float standard) {
@@ -45,28 +19,11 @@ void fill_default(float& value, float standard) {
 
 }  // namespace
 
-float find_gravity_factor(std::int32_t ISTATE, float API) {
-  if (ISTATE == econlib::STATE_NONE) return 1.0f;
-  if (ISTATE == econlib::STATE_CA) return look_up(CALIFORNIA, API);
-  return look_up(GENERAL, API);
-}
-
 void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCSH& csh) {
-  // The oil price of year 1 by state and gravity.
-  fill_default(e.OILPRM(1), 30.0f);
-  const float P0 = e.OILPRM(1);  // the unadjusted price, $/bbl
-  const float GRVFAC = find_gravity_factor(e.ISTATE, API);
-  e.OILPRM(1) = GRVFAC * e.OILPRM(1);
-  if (e.ISTATE == econlib::STATE_AK) e.OILPRM(1) = e.OILPRM(1) - 9.0f;
-  e.OILPRL(1) = 0.8f * e.OILPRM(1);
-  e.OILPRH(1) = 1.2f * e.OILPRM(1);
-
-  // The gas price from the unadjusted oil price; variable and driver costs.
-  if (e.GASPRM(1) <= 0) {
-    e.GASPRM(1) = P0 / 6.0f;
-    e.GASPRL(1) = 0.8f * P0 / 6.0f;
-    e.GASPRH(1) = 1.2f * e.GASPRM(1);
-  }
+  // The oil and gas prices of year 1, the factor looked up in single
+  // precision; variable and driver costs.
+  const float GRVFAC = econlib::find_gravity_factor<float>(e.ISTATE, API);
+  econlib::fill_year1_prices(e.ISTATE, GRVFAC, e.OILPRL, e.OILPRM, e.OILPRH, e.GASPRL, e.GASPRM, e.GASPRH);
   if (e.VAROPM(1) <= 0) {
     e.VAROPL(1) = 2.5f;
     e.VAROPM(1) = 3.0f;
