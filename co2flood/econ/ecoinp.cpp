@@ -11,15 +11,14 @@
 #include "co2flood/econ/ecoinp.h"
 
 #include <string>  // std::to_string
-#include <vector>  // std::vector
 
 #include "co2flood/banner.h"
 #include "co2flood/econ/cstfac.h"
 #include "co2flood/econ/ecodef.h"
 #include "co2flood/econ/ecoinp_steps.h"
-#include "econlib/amount_cards.h"
 #include "econlib/secondary.h"
 #include "econlib/stcode.h"
+#include "econlib/yearly_cards.h"
 #include "runtime/cards.h"
 
 namespace co2flood {
@@ -41,15 +40,6 @@ void read_controls(ECODAT& e, EcoinpValues& own, const CNTRL& cntrl, rt::Units& 
               e.ISTATE);
   }
   if (e.LOAN != 0) rt::read_items(cards, e.PCTBOR, e.DEBTIR, e.IREP1, e.IREP2);
-}
-
-// The values of years 1..NYEARS of a yearly array, on one read; with no
-// project years the read takes no value and still uses up its card (E9 and
-// E13).
-void read_years(Years& a, std::int32_t NYEARS, const CNTRL& cntrl, rt::Units& units) {
-  std::vector<rt::ListItem> kept;
-  rt::add_targets(kept, rt::list_range(a, 1, NYEARS));
-  rt::read_counted_list(units.cards(cntrl.ICARD), kept, NYEARS);
 }
 
 // The cards of one investment schedule (E15).
@@ -82,14 +72,14 @@ void read_data_cards(ECODAT& e, ECOAUX& aux, EcoinpValues& own, const CNTRL& cnt
   rt::read_items(cards, e.SECBAS, e.SECRAT, e.SECDCL);
   own.SECRAT = e.SECRAT;
   own.SECDCL = e.SECDCL;
-  if (e.ISO == 1) read_years(e.SECOIL, e.NYEARS, cntrl, units);
+  if (e.ISO == 1) econlib::read_years(cards, e.SECOIL, e.NYEARS);
   e.DEPTIM = own.DEPTIM;
   rt::read_items(cards, e.DISC, e.INFL, e.ROY, e.SEV, e.FIT, e.ITC, e.DEPTIM, e.SIT);
   own.DEPTIM = e.DEPTIM;
   rt::read_items(cards, e.WPTRAT, e.WPTSTA, e.WPTEND, e.STDATE, e.WPTBAS);
   rt::read_items(cards, e.ESCOIL, e.ESCGAS, e.ESCCO2, e.ESCOP, e.ESCTRT, e.ESCTAN, e.ESCINT,
                  e.ESCWO);
-  read_years(e.PATINI, e.NYEARS, cntrl, units);
+  econlib::read_years(cards, e.PATINI, e.NYEARS);
   if (own.KPRICE > 0) {
     rt::read_items(cards, e.OILPRL(1), e.OILPRM(1), e.OILPRH(1));
     rt::read_items(cards, e.GASPRL(1), e.GASPRM(1), e.GASPRH(1));

@@ -13,12 +13,11 @@
 
 #include <initializer_list>  // the list of arrays to clear
 #include <string>            // std::to_string
-#include <vector>            // std::vector
 
-#include "econlib/amount_cards.h"
 #include "econlib/cstfac.h"
 #include "econlib/secondary.h"
 #include "econlib/stcode.h"
+#include "econlib/yearly_cards.h"
 #include "insitu/banner.h"
 #include "insitu/econ/ecodef.h"
 #include "insitu/econ/ecoinp_steps.h"
@@ -48,14 +47,6 @@ void read_controls(ECOPAR& e, EcoinpValues& own, const CASCTL& ctl, rt::Units& u
   if (e.LOAN != 0) rt::read_items(cards, e.PCTBOR, e.DEBTIR, e.IREP1, e.IREP2);
 }
 
-// A card of NYRS yearly values (E11, E13): all of them are read, so that the
-// next card is the one after them, and those of the 50 years are kept.
-void read_years(Years& a, std::int32_t NYRS, const CASCTL& ctl, rt::Units& units) {
-  std::vector<rt::ListItem> kept;
-  rt::add_targets(kept, rt::list_range(a, 1, cap_years(NYRS)));
-  rt::read_counted_list(units.cards(ctl.ICARD), kept, NYRS);
-}
-
 // The cards of one capital schedule (E15).
 void read_capital(const char* what, std::int32_t count, Years& low, Years& most, Years& high, const CASCTL& ctl,
                   rt::Units& units) {
@@ -83,9 +74,9 @@ void read_data_cards(ECOPAR& e, EcoinpValues& own, const CASCTL& ctl, rt::Units&
   rt::read_items(cards, e.SECBAS, e.SECRAT, e.SECDCL);
   own.SECRAT = e.SECRAT;
   own.SECDCL = e.SECDCL;
-  if (e.ISO == 1) read_years(e.SECOIL, e.NYRS, ctl, units);
+  if (e.ISO == 1) econlib::read_years(cards, e.SECOIL, e.NYRS);
   rt::read_items(cards, e.ESCOIL, e.ESCOP, e.ESCDRV, e.ESCTAN, e.ESCINT, e.ESCWO);
-  read_years(e.PATINI, e.NYRS, ctl, units);
+  econlib::read_years(cards, e.PATINI, e.NYRS);
   if (own.KPRICE > 0) {
     rt::read_items(cards, e.OILPRL(1), e.OILPRM(1), e.OILPRH(1));
     rt::read_items(cards, e.FIXOPL(1), e.FIXOPM(1), e.FIXOPH(1));
