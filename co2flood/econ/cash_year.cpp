@@ -9,27 +9,12 @@
 #include <cmath>      // std::abs, std::pow
 
 #include "co2flood/econ/cashfl_steps.h"
+#include "econlib/depreciation.h"
 #include "econlib/secondary.h"
-#include "runtime/convert.h"
 
 namespace co2flood {
 
 namespace {
-
-// Shares of a year's tangible capital deducted in its five years, by the
-// year ending of the capital's year.
-constexpr float SHARES_1981_TO_1984[5] = {0.15f, 0.22f, 0.21f, 0.21f, 0.21f};
-constexpr float SHARES_1985[5] = {0.18f, 0.33f, 0.25f, 0.16f, 0.08f};
-constexpr float SHARES_AFTER_1985[5] = {0.20f, 0.32f, 0.24f, 0.16f, 0.08f};
-
-// The five-year shares for the year ending YEAR, or none before 1981.
-const float* five_year_shares(float YEAR) {
-  const std::int32_t Y = rt::INT(YEAR + 0.5f);
-  if (Y >= 1981 && Y <= 1984) return SHARES_1981_TO_1984;
-  if (Y == 1985) return SHARES_1985;
-  if (Y > 1985) return SHARES_AFTER_1985;
-  return nullptr;
-}
 
 // The windfall tax of year I, for a windfall tax rate and oil above 16 degrees
 // API: the tax on the net oil's price above the base price, phased out, less
@@ -64,22 +49,6 @@ double level_payment(double L, float r, std::int64_t N) {
 }
 
 }  // namespace
-
-void add_depreciation(std::int32_t I, const ECODAT& e, const ANNVOL& v, ANNCF& c) {
-  if (!(v.XTANG(I) > 0)) return;
-  const bool straight = e.IACRS == 0 || c.YEAR(I) <= 1980;
-  std::int32_t E = e.IACRS == 0 ? rt::INT(e.DEPTIM + I - 1) : I + 4;  // last year of deduction
-  E = std::min(E, e.NYEARS);
-  const float* shares = straight ? nullptr : five_year_shares(c.YEAR(I));
-  if (!straight && shares == nullptr) return;
-  for (std::int32_t J = I; J <= E; ++J) {
-    if (straight) {
-      c.DEPREC(J) = static_cast<float>(c.DEPREC(J) + v.XTANG(I) / e.DEPTIM);
-    } else {
-      c.DEPREC(J) = static_cast<float>(c.DEPREC(J) + shares[J - I] * v.XTANG(I));
-    }
-  }
-}
 
 void add_loan(std::int32_t I, const ECODAT& e, ANNVOL& v) {
   if (e.LOAN == 0) return;
@@ -159,7 +128,8 @@ void run_cash_flow_year(std::int32_t I, float API, const ECODAT& e, ANNVOL& v, A
   if (e.WPTRAT != 0 && API > 16) add_windfall_tax(I, e, v, c);
   c.STTAX(I) = c.NOI(I) * e.SIT;
   if (!(c.STTAX(I) > 0)) c.STTAX(I) = 0;
-  add_depreciation(I, e, v, c);
+  econlib::add_depreciation<double>(v.XTANG(I), I, c.YEAR(I), e.IACRS, e.DEPTIM, e.NYEARS,
+                                    econlib::CapitalYear::nearest, c.DEPREC);
   c.INTDEP(I) = static_cast<float>(v.XINTG(I) + c.DEPREC(I));
   add_loan(I, e, v);
   c.ITCRED(I) = static_cast<float>(v.XTANG(I) * e.ITC);

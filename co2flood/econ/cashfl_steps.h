@@ -39,13 +39,6 @@ void print_mean_values(const ECODAT& eco, const ANNVOL& annvol, rt::Units& units
 void run_cash_flow_year(std::int32_t I, float API, const ECODAT& eco, ANNVOL& annvol,
                         ANNCF& anncf, CashflowWork& work);
 
-// The depreciation of the tangible capital of year I into
-// DEPREC of its years: XTANG(I) / DEPTIM in years I..INT(DEPTIM + I - 1)
-// with IACRS 0 (or a year ending by 1980), otherwise the five-year table of
-// the year ending (1981-1984, 1985, after 1985; none before). Shares of
-// years past NYEARS are lost. Nothing without capital in year I.
-void add_depreciation(std::int32_t I, const ECODAT& eco, const ANNVOL& annvol, ANNCF& anncf);
-
 // The loan on PCTBOR percent of year I's capital (when LOAN is
 // not 0 and it exceeds 0.001 MM$), borrowed in year I with the interest of
 // the grace years before IREP1 borrowed in the year after each (at most up

@@ -6,6 +6,7 @@
 #include <cmath>             // std::pow, std::sqrt
 #include <initializer_list>  // the lists of arrays
 
+#include "econlib/depreciation.h"
 #include "econlib/secondary.h"
 #include "econlib/spread.h"
 #include "insitu/econ/dcfror.h"
@@ -129,7 +130,8 @@ void compute_year(std::int32_t I, std::int32_t NYEARS, float API, float F1, floa
   c.STTAX(I) = c.NOI(I) * e.SIT;
   if (!(c.STTAX(I) > 0)) c.STTAX(I) = 0.0f;
 
-  add_depreciation(m.XTANG(I), I, c.YEAR(I), e.IACRS, e.DEPTIM, NYEARS, c.DEPREC);
+  econlib::add_depreciation<float>(m.XTANG(I), I, c.YEAR(I), e.IACRS, e.DEPTIM, NYEARS,
+                                   econlib::CapitalYear::whole_part, c.DEPREC);
   c.INTDEP(I) = m.XINTG(I) + c.DEPREC(I);
   if (e.LOAN != 0) add_loan(m.XTANG(I) + m.XINTG(I), I, NYEARS, e, m);
 

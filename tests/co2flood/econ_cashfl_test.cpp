@@ -1,6 +1,6 @@
-// The steps of the cash flow: the loan, the depreciation, the windfall
-// tax's phase-out and the yearly cash flow of small made-up projects, with
-// the values worked out from the formulas by hand.
+// The steps of the cash flow: the loan, the windfall tax's phase-out and
+// the yearly cash flow of small made-up projects, with the values worked out
+// from the formulas by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -141,63 +141,6 @@ TEST(EconLoan, ALoanAboveAThousandthOfAMillionIsBooked) {
   EXPECT_NEAR(b->v.DEBTIN(1), 0.0003, 1e-9);
   EXPECT_NEAR(b->v.REPAY(1), 0.002, 1e-9);
   EXPECT_NEAR(b->v.UNAMRT(1), 0, 1e-9);
-}
-
-// The depreciation of 1 MM$ of tangible capital in year I, year ending YEAR.
-std::unique_ptr<Blocks> depreciation(std::int32_t I, float YEAR, std::int32_t IACRS, float DEPTIM,
-                                     std::int32_t NYEARS = 20) {
-  auto b = blocks();
-  b->e.NYEARS = NYEARS;
-  b->e.IACRS = IACRS;
-  b->e.DEPTIM = DEPTIM;
-  b->v.XTANG(I) = 1;
-  b->c.YEAR(I) = YEAR;
-  co2flood::add_depreciation(I, b->e, b->v, b->c);
-  return b;
-}
-
-TEST(EconDepreciation, StraightLineDeductsWholeYearsOnly) {
-  // 7.5 years: 1/7.5 in years 3..9, the last half year never.
-  auto b = depreciation(3, 1988, 0, 7.5f);
-  for (int J = 1; J <= 20; ++J) {
-    EXPECT_NEAR(b->c.DEPREC(J), J >= 3 && J <= 9 ? 1 / 7.5 : 0, 1e-7) << J;
-  }
-}
-
-TEST(EconDepreciation, FiveYearSharesByTheYearEnding) {
-  struct Row {
-    float YEAR;
-    float shares[5];
-  };
-  const Row rows[] = {
-      {1985, {0.18f, 0.33f, 0.25f, 0.16f, 0.08f}},
-      {1982, {0.15f, 0.22f, 0.21f, 0.21f, 0.21f}},
-      {1990, {0.20f, 0.32f, 0.24f, 0.16f, 0.08f}},
-      // The year ending is rounded to its calendar year.
-      {1984.6f, {0.18f, 0.33f, 0.25f, 0.16f, 0.08f}},
-      {1985.4f, {0.18f, 0.33f, 0.25f, 0.16f, 0.08f}},
-      // By 1980 the capital goes straight over DEPTIM (5 when not given).
-      {1980, {0.2f, 0.2f, 0.2f, 0.2f, 0.2f}},
-  };
-  for (const Row& row : rows) {
-    auto b = depreciation(1, row.YEAR, 1, 5);
-    for (int J = 1; J <= 5; ++J) EXPECT_NEAR(b->c.DEPREC(J), row.shares[J - 1], 1e-7) << row.YEAR;
-    EXPECT_EQ(b->c.DEPREC(6), 0) << row.YEAR;
-  }
-}
-
-TEST(EconDepreciation, SharesAfterTheLastProjectYearAreLost) {
-  auto b = depreciation(2, 1985, 1, 5, 4);
-  const float kept[] = {0, 0.18f, 0.33f, 0.25f, 0};
-  for (int J = 1; J <= 5; ++J) EXPECT_NEAR(b->c.DEPREC(J), kept[J - 1], 1e-7) << J;
-  auto s = depreciation(2, 1985, 0, 7.5f, 4);
-  EXPECT_NEAR(s->c.DEPREC(4), 1 / 7.5, 1e-7);
-  EXPECT_EQ(s->c.DEPREC(5), 0);
-}
-
-TEST(EconDepreciation, AnEndBeyondTheIntegersIsClamped) {
-  auto b = depreciation(1, 1988, 0, 1e30f);
-  EXPECT_NEAR(b->c.DEPREC(20), 1e-30, 1e-36);
 }
 
 // A project of one pattern's worth: 100 000 bbl of oil a year at 20 $/bbl
