@@ -10,34 +10,21 @@
 
 #include "co2flood/econ/cashfl_steps.h"
 #include "econlib/depreciation.h"
-#include "econlib/secondary.h"
+#include "econlib/windfall_tax.h"
 
 namespace co2flood {
 
 namespace {
 
 // The windfall tax of year I, for a windfall tax rate and oil above 16 degrees
-// API: the tax on the net oil's price above the base price, phased out, less
-// the reduction for the related oil.
+// API, from the mean price in double precision; a negative value becomes 0.
 void add_windfall_tax(std::int32_t I, const ECODAT& e, const ANNVOL& v, ANNCF& c) {
-  const double P = v.XPRICE(I) * 1000000;  // oil price, $/bbl
-  double LIM = 0.7f * (P - 16.65f);        // net income limit price, $/bbl
-  if (LIM < 0) LIM = 0;
-  double D = P - e.WPTBY(I);  // windfall price difference, $/bbl
-  if (D < 0) D = 0;
-  c.WPTDIF(I) = static_cast<float>(D);
-  double REM = LIM - e.WPTRAT * D;  // limit left after the windfall, $/bbl
-  if (REM < 0) REM = 0;
-  c.WPTAX(I) = static_cast<float>(c.NETOIL(I) * D * (1 - e.SEV) * e.WPTRAT / 1000000);
-  if (c.WPTAX(I) < 0) c.WPTAX(I) = 0;
-  const float PH = econlib::find_windfall_share(c.YEAR(I), e.WPTSTA, e.WPTEND);
-  c.WPTAX(I) = PH * c.WPTAX(I);
-  // RELOIL is in thousand barrels and REM in $/bbl: the product is in M$,
-  // and the tax it reduces is in MM$.
-  c.RELCRD(I) = static_cast<float>(e.RELOIL(I) * (1 - e.ROY) * REM * PH / 1000);
-  if (c.RELCRD(I) < 0) c.RELCRD(I) = 0;
-  c.WPTAX(I) = c.WPTAX(I) - c.RELCRD(I);
-  if (c.WPTAX(I) < 0) c.WPTAX(I) = 0;
+  const econlib::WindfallTax w = econlib::find_windfall_tax<double>(
+      v.XPRICE(I), e.WPTBY(I), c.NETOIL(I), e.RELOIL(I), c.YEAR(I),
+      {e.WPTRAT, e.SEV, e.ROY, e.WPTSTA, e.WPTEND}, econlib::Floor::negative);
+  c.WPTDIF(I) = w.WPTDIF;
+  c.WPTAX(I) = w.WPTAX;
+  c.RELCRD(I) = w.RELCRD;
 }
 
 // The level payment that repays L in N years at the rate r; L / N when

@@ -7,8 +7,8 @@
 #include <initializer_list>  // the lists of arrays
 
 #include "econlib/depreciation.h"
-#include "econlib/secondary.h"
 #include "econlib/spread.h"
+#include "econlib/windfall_tax.h"
 #include "insitu/econ/dcfror.h"
 
 namespace insitu {
@@ -66,21 +66,16 @@ struct YearState {
   float previous_cost = 0;   // the last year's operating cost, not below 0, MM$
 };
 
-// The windfall excise tax of year I, with its price difference
-// and the related-oil reduction (NETOIL still in barrels).
+// The windfall excise tax of year I, with its price difference and the
+// related-oil reduction (NETOIL still in barrels), from the mean price in
+// single precision; a value not above 0 becomes 0.
 void add_windfall_tax(std::int32_t I, const ECOPAR& e, const MEANYR& m, ANNCSH& c) {
-  const float P = m.XPRICE(I) * 1000000;                 // the mean price, $/bbl
-  const float L = std::max(0.0f, 0.7f * (P - 16.65f));   // the net income limit price, $/bbl
-  c.WPTDIF(I) = std::max(0.0f, P - e.WPTBY(I));
-  const float M = std::max(0.0f, L - e.WPTRAT * c.WPTDIF(I));  // the limit left after the tax, $/bbl
-  c.WPTAX(I) = std::max(0.0f, c.NETOIL(I) * c.WPTDIF(I) * (1 - e.SEV) * e.WPTRAT / 1000000);
-  const float H = econlib::find_windfall_share(c.YEAR(I), e.WPTSTA, e.WPTEND);
-  c.WPTAX(I) = H * c.WPTAX(I);
-  // RELOIL is in thousand barrels and M in $/bbl: the product is in M$, and
-  // the tax it reduces is in MM$.
-  c.RELCRD(I) = std::max(0.0f, e.RELOIL(I) * (1 - e.ROY) * M * H / 1000);
-  c.WPTAX(I) = c.WPTAX(I) - c.RELCRD(I);
-  if (!(c.WPTAX(I) > 0)) c.WPTAX(I) = 0.0f;
+  const econlib::WindfallTax w =
+      econlib::find_windfall_tax<float>(m.XPRICE(I), e.WPTBY(I), c.NETOIL(I), e.RELOIL(I), c.YEAR(I),
+                                        {e.WPTRAT, e.SEV, e.ROY, e.WPTSTA, e.WPTEND}, econlib::Floor::not_positive);
+  c.WPTDIF(I) = w.WPTDIF;
+  c.WPTAX(I) = w.WPTAX;
+  c.RELCRD(I) = w.RELCRD;
 }
 
 // Year I of the cash flow (K the year before, 1 for year 1).
