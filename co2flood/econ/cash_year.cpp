@@ -37,7 +37,7 @@ double level_payment(double L, float r, std::int64_t N) {
 
 }  // namespace
 
-void add_loan(std::int32_t I, const ECODAT& e, ANNVOL& v) {
+void add_double_precision_loan(std::int32_t I, const ECODAT& e, ANNVOL& v) {
   if (e.LOAN == 0) return;
   double L = (v.XTANG(I) + v.XINTG(I)) * e.PCTBOR / 100;  // the balance of this year's loan
   if (!(L > 0.001f)) return;
@@ -118,7 +118,7 @@ void run_cash_flow_year(std::int32_t I, float API, const ECODAT& e, ANNVOL& v, A
   econlib::add_depreciation<double>(v.XTANG(I), I, c.YEAR(I), e.IACRS, e.DEPTIM, e.NYEARS,
                                     econlib::CapitalYear::nearest, c.DEPREC);
   c.INTDEP(I) = static_cast<float>(v.XINTG(I) + c.DEPREC(I));
-  add_loan(I, e, v);
+  add_double_precision_loan(I, e, v);
   c.ITCRED(I) = static_cast<float>(v.XTANG(I) * e.ITC);
   c.TAXINC(I) =
       static_cast<float>(c.NOI(I) - c.WPTAX(I) - c.INTDEP(I) - c.STTAX(I) - v.DEBTIN(I));

@@ -39,14 +39,16 @@ void print_mean_values(const ECODAT& eco, const ANNVOL& annvol, rt::Units& units
 void run_cash_flow_year(std::int32_t I, float API, const ECODAT& eco, ANNVOL& annvol,
                         ANNCF& anncf, CashflowWork& work);
 
-// The loan on PCTBOR percent of year I's capital (when LOAN is
-// not 0 and it exceeds 0.001 MM$), borrowed in year I with the interest of
-// the grace years before IREP1 borrowed in the year after each (at most up
-// to year 50), then repaid by level payments at DEBTIR percent from
-// max(IREP1, I) to IREP2, booked up to NYEARS, into BORROW, DEBTIN, REPAY
-// and UNAMRT. A rate so small that 1 + r is 1 in single precision pays the
-// balance off in equal parts.
-void add_loan(std::int32_t I, const ECODAT& eco, ANNVOL& annvol);
+// The loan on PCTBOR percent of year I's capital, in double precision (when
+// LOAN is not 0 and it exceeds 0.001 MM$), borrowed in year I with the
+// interest of the grace years before IREP1 borrowed in the year after each,
+// the last grace year being at most 49, then repaid by level payments
+// L x r / (1 - (1 + r) ** -N) at r = DEBTIR percent from max(IREP1, I) to
+// IREP2, booked up to NYEARS, into BORROW, DEBTIN, REPAY and UNAMRT. A rate
+// so small that 1 + r is 1 in single precision pays the balance off in equal
+// parts. (The in-situ model's loan, add_single_precision_loan, differs in
+// precision, in its grace years and in the order of its payment formula.)
+void add_double_precision_loan(std::int32_t I, const ECODAT& eco, ANNVOL& annvol);
 
 // The present values over the economic life NLIFE: the factors PVFAC, the
 // totals and present values, the cumulative before-tax and discounted series,

@@ -128,7 +128,7 @@ void compute_year(std::int32_t I, std::int32_t NYEARS, float API, float F1, floa
   econlib::add_depreciation<float>(m.XTANG(I), I, c.YEAR(I), e.IACRS, e.DEPTIM, NYEARS,
                                    econlib::CapitalYear::whole_part, c.DEPREC);
   c.INTDEP(I) = m.XINTG(I) + c.DEPREC(I);
-  if (e.LOAN != 0) add_loan(m.XTANG(I) + m.XINTG(I), I, NYEARS, e, m);
+  if (e.LOAN != 0) add_single_precision_loan(m.XTANG(I) + m.XINTG(I), I, NYEARS, e, m);
 
   c.ITCRED(I) = m.XTANG(I) * e.ITC;
   c.TAXINC(I) = c.NOI(I) - c.WPTAX(I) - c.INTDEP(I) - c.STTAX(I) - m.DEBTIN(I);

@@ -28,12 +28,17 @@ namespace insitu {
 void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& units, const CASCTL& ctl,
             ECOPAR& eco, MEANYR& mean, ANNCSH& csh, ECOTOT& tot);
 
-// The loan on the capital C (MM$) of project year I: PCTBOR percent of it
-// is borrowed in year I (nothing when that is not above 0.001 MM$); before
-// year IREP1 each year's interest at DEBTIR percent is borrowed in the next
-// year and adds to the balance; from max(IREP1, I) the balance is repaid in
-// level payments that end in year IREP2, booked up to year NYEARS. Adds to
-// BORROW, REPAY, DEBTIN and UNAMRT of mean; nothing is stored past year 50.
-void add_loan(float C, std::int32_t I, std::int32_t NYEARS, const ECOPAR& eco, MEANYR& mean);
+// The loan on the capital C (MM$) of project year I, in single precision:
+// PCTBOR percent of it is borrowed in year I (nothing when that is not above
+// 0.001 MM$); before year IREP1 each year's interest at DEBTIR percent is
+// borrowed in the next year and adds to the balance, through year 50 (whose
+// interest has no year to be borrowed in); from max(IREP1, I) the balance
+// is repaid in level payments r / (1 - (1 + r) ** -N) x Q that end in year
+// IREP2, booked up to year NYEARS, the balance over the payments where that
+// formula's divisor is not above 0. Adds to BORROW, REPAY, DEBTIN and UNAMRT
+// of mean; nothing is stored past year 50. (co2flood's loan,
+// add_double_precision_loan, differs in precision, in its grace years and
+// in the order of its payment formula.)
+void add_single_precision_loan(float C, std::int32_t I, std::int32_t NYEARS, const ECOPAR& eco, MEANYR& mean);
 
 }  // namespace insitu

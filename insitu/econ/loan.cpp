@@ -7,7 +7,7 @@
 
 namespace insitu {
 
-void add_loan(float C, std::int32_t I, std::int32_t NYEARS, const ECOPAR& e, MEANYR& m) {
+void add_single_precision_loan(float C, std::int32_t I, std::int32_t NYEARS, const ECOPAR& e, MEANYR& m) {
   float Q = C * e.PCTBOR / 100;  // the balance of the loan, MM$
   if (!(Q > 0.001f)) return;
   m.BORROW(I) += Q;

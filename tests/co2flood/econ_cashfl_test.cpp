@@ -43,7 +43,7 @@ std::unique_ptr<Blocks> loan(std::int32_t IREP1, std::int32_t IREP2, float DEBTI
   b->e.IREP2 = IREP2;
   b->v.XTANG(1) = 0.6 * capital;
   b->v.XINTG(1) = 0.4 * capital;
-  co2flood::add_loan(1, b->e, b->v);
+  co2flood::add_double_precision_loan(1, b->e, b->v);
   return b;
 }
 
@@ -99,7 +99,7 @@ TEST(EconLoan, AGracePeriodPastFiftyYearsStaysInTheSchedule) {
   b->e.IREP1 = 60;
   b->e.IREP2 = 70;
   b->v.XTANG(1) = 10;
-  co2flood::add_loan(1, b->e, b->v);
+  co2flood::add_double_precision_loan(1, b->e, b->v);
   EXPECT_NEAR(b->v.BORROW(50), 2 * 0.15 * std::pow(1.15, 48), 1e-3);
   EXPECT_NEAR(b->v.UNAMRT(49), 2 * std::pow(1.15, 49), 1e-2);
   EXPECT_EQ(b->v.UNAMRT(50), 0);

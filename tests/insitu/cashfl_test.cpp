@@ -289,7 +289,7 @@ TEST(Loan, LevelPaymentsRepayTheBalance) {
   // 10 MM$ of capital in year 1, 20 % borrowed at 15 %, repaid in years 1
   // to 5: 2 MM$ and a payment of 0.5966 MM$ a year.
   MEANYR m;
-  insitu::add_loan(10, 1, 10, loan_terms(20, 15, 1, 5), m);
+  insitu::add_single_precision_loan(10, 1, 10, loan_terms(20, 15, 1, 5), m);
   EXPECT_FLOAT_EQ(m.BORROW(1), 2);
   double balance = 2;
   for (int J = 1; J <= 5; ++J) {
@@ -308,7 +308,7 @@ TEST(Loan, GraceYearsBorrowTheInterest) {
   // years 2 and 3, and the balance grows to 2 x 1.15^2 before three
   // payments.
   MEANYR m;
-  insitu::add_loan(10, 1, 10, loan_terms(20, 15, 3, 5), m);
+  insitu::add_single_precision_loan(10, 1, 10, loan_terms(20, 15, 3, 5), m);
   EXPECT_FLOAT_EQ(m.BORROW(1), 2);
   EXPECT_FLOAT_EQ(m.BORROW(2), 0.3f);
   EXPECT_FLOAT_EQ(m.BORROW(3), 0.345f);
@@ -324,7 +324,7 @@ TEST(Loan, PaymentsEndAtTheLastProjectYear) {
   // Repaid in years 1 to 5 of a 3-year project: the payment of five years,
   // booked in three.
   MEANYR m;
-  insitu::add_loan(10, 1, 3, loan_terms(20, 15, 1, 5), m);
+  insitu::add_single_precision_loan(10, 1, 3, loan_terms(20, 15, 1, 5), m);
   for (int J = 1; J <= 3; ++J) EXPECT_NEAR(m.DEBTIN(J) + m.REPAY(J), 0.5966, 0.00005) << J;
   EXPECT_EQ(m.REPAY(4), 0);
   EXPECT_GT(m.UNAMRT(3), 0.5f);
@@ -334,7 +334,7 @@ TEST(Loan, TinyRateRepaysThePrincipalInEqualParts) {
   // 1 + r is 1 in single precision: the payment is the principal over the
   // five payments, not a division by zero.
   MEANYR m;
-  insitu::add_loan(10, 1, 10, loan_terms(20, 1e-7f, 1, 5), m);
+  insitu::add_single_precision_loan(10, 1, 10, loan_terms(20, 1e-7f, 1, 5), m);
   for (int J = 1; J <= 5; ++J) {
     EXPECT_TRUE(std::isfinite(m.REPAY(J))) << J;
     EXPECT_NEAR(m.REPAY(J), 0.4, 1e-5) << J;
@@ -346,7 +346,7 @@ TEST(Loan, GraceYearsPastTheFiftyYears) {
   // Repayment from year 80: the interest and balance of years up to 50
   // are stored, nothing past them, and no payment falls in the project.
   MEANYR m;
-  insitu::add_loan(10, 48, 50, loan_terms(20, 15, 80, 90), m);
+  insitu::add_single_precision_loan(10, 48, 50, loan_terms(20, 15, 80, 90), m);
   EXPECT_FLOAT_EQ(m.BORROW(48), 2);
   EXPECT_FLOAT_EQ(m.BORROW(49), 0.3f);
   EXPECT_FLOAT_EQ(m.BORROW(50), 0.345f);
@@ -356,11 +356,11 @@ TEST(Loan, GraceYearsPastTheFiftyYears) {
 
 TEST(Loan, NoLoanOnAThousandDollarsOrLess) {
   MEANYR m;
-  insitu::add_loan(0.005f, 1, 10, loan_terms(20, 15, 1, 5), m);
+  insitu::add_single_precision_loan(0.005f, 1, 10, loan_terms(20, 15, 1, 5), m);
   for (int J = 1; J <= 10; ++J) EXPECT_EQ(m.BORROW(J) + m.REPAY(J) + m.DEBTIN(J) + m.UNAMRT(J), 0) << J;
   // 1100 $ borrowed is a loan.
   MEANYR above;
-  insitu::add_loan(0.0055f, 1, 10, loan_terms(20, 15, 1, 5), above);
+  insitu::add_single_precision_loan(0.0055f, 1, 10, loan_terms(20, 15, 1, 5), above);
   EXPECT_FLOAT_EQ(above.BORROW(1), 0.0011f);
   EXPECT_GT(above.REPAY(1), 0);
 }
