@@ -5,6 +5,8 @@
 
 #include <algorithm>  // std::min
 
+#include "econlib/cohorts.h"
+
 namespace co2flood {
 
 void set_aside_fixed_costs(ECODAT& e, EcoinpWork& w) {
@@ -43,9 +45,7 @@ void build_project(ECODAT& e, EcoinpWork& w) {
     const std::int32_t LAST = std::min(J + w.PLIFE - 1, e.NLIFE);
     for (std::int32_t I = J; I <= LAST; ++I) {
       const std::int32_t A = I - J + 1;  // the patterns' year of life
-      e.JOILL(I) += e.POIL(A) * (1 - e.OILUNC) * N;
-      e.JOILH(I) += e.POIL(A) * (1 + e.OILUNC) * N;
-      e.JOIL(I) += e.POIL(A) * N;
+      econlib::add_cohort_oil(I, A, N, e.OILUNC, e.POIL, {e.JOILL, e.JOIL, e.JOILH});
       e.JGAS(I) += e.PGAS(A) * N;
       e.JWAT(I) += e.PWAT(A) * N;
       e.JCO2(I) += e.PCO2(A) * N;
@@ -53,12 +53,10 @@ void build_project(ECODAT& e, EcoinpWork& w) {
       e.FIXOPL(I) += w.FIXOL1 * N;
       e.FIXOPM(I) += e.FIXOP1 * N;
       e.FIXOPH(I) += w.FIXOH1 * N;
-      e.JTANL(I) += e.PTANL(A) * w.F1 * N / w.F2;
-      e.JTANM(I) += e.PTANM(A) * w.F1 * N / w.F2;
-      e.JTANH(I) += e.PTANH(A) * w.F1 * N / w.F2;
-      e.JINTL(I) += e.PINTL(A) * w.F1 * N / w.F2;
-      e.JINTM(I) += e.PINTM(A) * w.F1 * N / w.F2;
-      e.JINTH(I) += e.PINTH(A) * w.F1 * N / w.F2;
+      econlib::add_cohort_capital(I, A, N, w.F1, w.F2, {e.PTANL, e.PTANM, e.PTANH},
+                                  {e.JTANL, e.JTANM, e.JTANH});
+      econlib::add_cohort_capital(I, A, N, w.F1, w.F2, {e.PINTL, e.PINTM, e.PINTH},
+                                  {e.JINTL, e.JINTM, e.JINTH});
     }
     // Year J is complete: later starts add nothing to it.
     if (e.JCO2P(J) + e.JGAS(J) > w.PKTOT) w.PKTOT = e.JCO2P(J) + e.JGAS(J);

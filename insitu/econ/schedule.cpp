@@ -2,6 +2,8 @@
 // the build-up of the project over all patterns and burn zones.
 #include <algorithm>  // std::max, std::min
 
+#include "econlib/cohorts.h"
+
 #include "insitu/econ/ecoinp_steps.h"
 
 namespace insitu {
@@ -11,9 +13,7 @@ namespace {
 // The volumes and operating costs that N patterns of age A add to project
 // year I (every burn zone adds these).
 void add_patterns(ECOPAR& e, std::int32_t I, std::int32_t A, float N) {
-  e.JOILL(I) += e.POIL(A) * (1 - e.OILUNC) * N;
-  e.JOIL(I) += e.POIL(A) * N;
-  e.JOILH(I) += e.POIL(A) * (1 + e.OILUNC) * N;
+  econlib::add_cohort_oil(I, A, N, e.OILUNC, e.POIL, {e.JOILL, e.JOIL, e.JOILH});
   e.JGAS(I) += e.PGAS(A) * N;
   e.JWAT(I) += e.PWAT(A) * N;
   e.JAIR(I) += e.PAIR(A) * N;
@@ -67,12 +67,8 @@ void build_project(ECOPAR& e, EcoinpWork& w) {
     for (std::int32_t I = J; I <= last_year(J, w.PLIFE, e.NLIFE); ++I) {
       const std::int32_t A = I - J + 1;
       add_patterns(e, I, A, N);
-      e.JTANL(I) += e.PTANL(A) * w.F1 * N / w.F2;
-      e.JTANM(I) += e.PTANM(A) * w.F1 * N / w.F2;
-      e.JTANH(I) += e.PTANH(A) * w.F1 * N / w.F2;
-      e.JINTL(I) += e.PINTL(A) * w.F1 * N / w.F2;
-      e.JINTM(I) += e.PINTM(A) * w.F1 * N / w.F2;
-      e.JINTH(I) += e.PINTH(A) * w.F1 * N / w.F2;
+      econlib::add_cohort_capital(I, A, N, w.F1, w.F2, {e.PTANL, e.PTANM, e.PTANH}, {e.JTANL, e.JTANM, e.JTANH});
+      econlib::add_cohort_capital(I, A, N, w.F1, w.F2, {e.PINTL, e.PINTM, e.PINTH}, {e.JINTL, e.JINTM, e.JINTH});
     }
     // Year J is complete for this zone: no later cohort reaches back to it.
     e.FIXOPM(J) += 1.0f;
