@@ -23,6 +23,15 @@ constexpr FiveYearRow FIVE_YEAR[] = {
 
 }  // namespace
 
+void choose_depreciation(float& DEPTIM, std::int32_t& IACRS) {
+  if (DEPTIM > 0) {
+    IACRS = 0;
+  } else {
+    IACRS = 1;
+    DEPTIM = 5.0f;
+  }
+}
+
 const float* find_five_year_shares(std::int32_t Y) {
   const float* shares = nullptr;
   for (const FiveYearRow& row : FIVE_YEAR) {

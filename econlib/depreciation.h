@@ -18,6 +18,11 @@ enum class CapitalYear {
   whole_part,  // the in-situ model: INT(YEAR), the year's whole part
 };
 
+// The depreciation method of the case from the time DEPTIM as the deck gave
+// it: above 0, straight line over DEPTIM years (IACRS 0); otherwise the
+// five-year table (IACRS 1), DEPTIM becoming 5.
+void choose_depreciation(float& DEPTIM, std::int32_t& IACRS);
+
 // The five-year table's shares of a year's tangible capital in its first to
 // fifth year, for the whole calendar year Y: 0.15, 0.22, 0.21, 0.21, 0.21
 // for 1981 to 1984; 0.18, 0.33, 0.25, 0.16, 0.08 for 1985; 0.20, 0.32,
@@ -32,8 +37,9 @@ const float* find_five_year_shares(std::int32_t Y);
 // takes from YEAR, in years I..I + 4, and nothing when that year has none.
 // Shares of years past NYEARS are lost. Each deduction is added in the
 // precision of B (double in co2flood, single in the in-situ model) and
-// stored in single precision. IACRS 1 comes with DEPTIM 5 (ECODEF): a
-// straight-line deduction under it runs the five years of the table.
+// stored in single precision. IACRS 1 comes with DEPTIM 5
+// (choose_depreciation): a straight-line deduction under it runs the five
+// years of the table.
 template <class Capital>
 void add_depreciation(Capital B, std::int32_t I, float YEAR, std::int32_t IACRS, float DEPTIM,
                       std::int32_t NYEARS, CapitalYear rule, rt::Array<float, 50>& DEPREC);

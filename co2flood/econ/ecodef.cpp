@@ -8,6 +8,7 @@
 
 #include <cmath>  // std::pow
 
+#include "econlib/depreciation.h"
 #include "econlib/secondary.h"
 #include "econlib/welcst.h"
 #include "econlib/year1_prices.h"
@@ -59,17 +60,9 @@ void default_rates(ECODAT& e, ANNCF& anncf) {
   default_to(e.ROY, 0);
   default_to(e.OILUNC, 0.001f);
   for (float* v : {&e.FIT, &e.ITC, &e.SIT, &e.WCMON}) default_to(*v, 0);
-  if (e.DEPTIM > 0) {
-    e.IACRS = 0;
-  } else {
-    e.IACRS = 1;
-    e.DEPTIM = 5.0f;
-  }
-  default_to(e.WPTSTA, 1991.0f);
-  default_to(e.WPTEND, 1993.0f);
+  econlib::choose_depreciation(e.DEPTIM, e.IACRS);
   default_to(e.STDATE, 1985.0f);
-  econlib::fill_windfall_base(e.WPTBAS, e.INFL, e.STDATE);
-  e.WPTBY(1) = e.WPTBAS;
+  econlib::fill_windfall_defaults(e.WPTSTA, e.WPTEND, e.WPTBAS, e.INFL, e.STDATE, e.WPTBY);
   e.WTRTY(1) = e.WTRTC;
   anncf.YEAR(1) = e.STDATE;
   for (float* r : {&e.ESCOIL, &e.ESCGAS, &e.ESCCO2, &e.ESCTRT, &e.ESCOP, &e.ESCTAN, &e.ESCWO,

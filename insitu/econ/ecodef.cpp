@@ -4,6 +4,7 @@
 #include <cmath>             // std::pow
 #include <initializer_list>  // the lists of rates
 
+#include "econlib/depreciation.h"
 #include "econlib/secondary.h"
 #include "econlib/welcst.h"
 #include "econlib/year1_prices.h"
@@ -102,10 +103,7 @@ void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCS
   for (float* rate : {&e.SEV, &e.ROY}) fill_default(*rate, 0.0f);
   fill_default(e.OILUNC, 0.001f);
   for (float* rate : {&e.FIT, &e.ITC, &e.SIT, &e.WCMON}) fill_default(*rate, 0.0f);
-  fill_default(e.WPTSTA, 1991.0f);
-  fill_default(e.WPTEND, 1993.0f);
-  econlib::fill_windfall_base(e.WPTBAS, e.INFL, e.STDATE);
-  e.WPTBY(1) = e.WPTBAS;
+  econlib::fill_windfall_defaults(e.WPTSTA, e.WPTEND, e.WPTBAS, e.INFL, e.STDATE, e.WPTBY);
   e.WTRTY(1) = e.PWTRT;
   e.WDSPY(1) = e.PWDSP;
   e.CMNTY(1) = e.CMAINT;
@@ -113,12 +111,7 @@ void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCS
   csh.YEAR(1) = e.STDATE;
 
   // The depreciation and the debt.
-  e.IACRS = 1;
-  if (e.DEPTIM > 0) {
-    e.IACRS = 0;
-  } else {
-    e.DEPTIM = 5.0f;
-  }
+  econlib::choose_depreciation(e.DEPTIM, e.IACRS);
   fill_default(e.PCTBOR, 20.0f);
   fill_default(e.DEBTIR, 15.0f);
   if (e.IREP1 <= 0) e.IREP1 = 1;

@@ -35,6 +35,27 @@ Years depreciate(Model model, std::int32_t I, float YEAR, std::int32_t IACRS, fl
 
 const char* name(Model m) { return m == Model::co2flood ? "co2flood" : "insitu"; }
 
+TEST(Depreciation, TheMethodFollowsTheTimeTheDeckGives) {
+  const struct {
+    float DEPTIM;
+    std::int32_t IACRS;
+    float time;
+    const char* note;
+  } cases[] = {
+      {7.5f, 0, 7.5f, "a time: straight line over it"},
+      {0.5f, 0, 0.5f, "below a year too"},
+      {0, 1, 5, "no time: the five-year table"},
+      {-2, 1, 5, "a time below 0 is none"},
+  };
+  for (const auto& c : cases) {
+    float DEPTIM = c.DEPTIM;
+    std::int32_t IACRS = -1;
+    econlib::choose_depreciation(DEPTIM, IACRS);
+    EXPECT_EQ(IACRS, c.IACRS) << c.note;
+    EXPECT_EQ(DEPTIM, c.time) << c.note;
+  }
+}
+
 TEST(Depreciation, SchedulesOfBothModels) {
   struct Case {
     Model model;
