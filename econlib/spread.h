@@ -10,6 +10,8 @@
 // standard deviations apart.
 #pragma once
 
+#include "econlib/money.h"
+
 namespace econlib {
 
 // (HIGH - LOW) / 2.65, in the unit of LOW and HIGH, in single precision;
@@ -19,7 +21,7 @@ inline float find_spread(float LOW, float HIGH) { return (HIGH - LOW) / 2.65f; }
 // The spread of an amount of money given in $ (or $ per unit), in MM$ (or
 // MM$ per unit): (HIGH - LOW) / 2.65 / 1 000 000, divided in that order.
 inline float find_spread_in_millions(float LOW, float HIGH) {
-  return find_spread(LOW, HIGH) / 1000000;
+  return find_spread(LOW, HIGH) / DOLLARS_PER_MM;
 }
 
 }  // namespace econlib

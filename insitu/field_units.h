@@ -10,5 +10,8 @@ namespace insitu {
 inline constexpr float BBL_PER_ACRE_FOOT = 7758.0f;  // barrels of volume in one acre-foot
 inline constexpr float SQFT_PER_ACRE = 43560.0f;     // square feet in one acre
 inline constexpr float DAYS_PER_YEAR = 365.0f;       // days of a project year (the economics' daily rates)
+inline constexpr float HOURS_PER_DAY = 24.0f;        // hours of a day
+inline constexpr float HOURS_PER_YEAR = 8760.0f;     // hours of a year of 365 days
+inline constexpr float KW_PER_HP = 0.746f;           // kilowatts of one horsepower
 
 }  // namespace insitu

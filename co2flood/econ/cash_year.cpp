@@ -9,7 +9,9 @@
 #include <cmath>      // std::abs, std::pow
 
 #include "co2flood/econ/cashfl_steps.h"
+#include "co2flood/field_units.h"
 #include "econlib/depreciation.h"
+#include "econlib/money.h"
 #include "econlib/windfall_tax.h"
 
 namespace co2flood {
@@ -72,14 +74,14 @@ void run_cash_flow_year(std::int32_t I, float API, const ECODAT& e, ANNVOL& v, A
   c.WPTDIF(I) = 0;
   c.WPTAX(I) = 0;
   c.RELCRD(I) = 0;
-  c.QOILD(I) = static_cast<float>(v.XOIL(I) / 365);
-  c.QGASD(I) = static_cast<float>(v.XGAS(I) / 365);
-  c.QWATD(I) = static_cast<float>(v.XWAT(I) / 365);
-  c.QCO2D(I) = static_cast<float>(v.XCO2(I) / 365);
+  c.QOILD(I) = static_cast<float>(v.XOIL(I) / DAYS_PER_YEAR);
+  c.QGASD(I) = static_cast<float>(v.XGAS(I) / DAYS_PER_YEAR);
+  c.QWATD(I) = static_cast<float>(v.XWAT(I) / DAYS_PER_YEAR);
+  c.QCO2D(I) = static_cast<float>(v.XCO2(I) / DAYS_PER_YEAR);
   // Oil sold: none in a year without oil, whose missing barrels are charged
   // to the fixed operating cost at the oil price.
   double Q = v.XOIL(I);  // bbl
-  if (!(v.XOIL(I) > 0)) v.XFIXOP(I) = v.XFIXOP(I) + v.XPRICE(I) * std::abs(Q) / 365;
+  if (!(v.XOIL(I) > 0)) v.XFIXOP(I) = v.XFIXOP(I) + v.XPRICE(I) * std::abs(Q) / DAYS_PER_YEAR;
   if (Q < 0) Q = 0;
   c.GOIL(I) = static_cast<float>(Q / 1000);
   c.OILREV(I) = static_cast<float>(v.XPRICE(I) * Q);
@@ -96,7 +98,7 @@ void run_cash_flow_year(std::int32_t I, float API, const ECODAT& e, ANNVOL& v, A
   c.PLTCST(I) = static_cast<float>(v.XTREAT(I) * e.JCO2P(I) + e.PLTFOP);
   if (e.ICO2 == 2) c.PLTCST(I) = static_cast<float>(c.PLTCST(I) + v.XTREAT(I) * e.JGAS(I));
   if (e.TWOPLT && I - 5 > e.IPLTYR) c.PLTCST(I) = c.PLTCST(I) + e.PLTFOP;  // the second plant
-  c.WTRCST(I) = static_cast<float>(v.XWAT(I) * e.WTRTY(I) / 1000000);
+  c.WTRCST(I) = static_cast<float>(v.XWAT(I) * e.WTRTY(I) / econlib::DOLLARS_PER_MM);
   c.CO2CST(I) = static_cast<float>(v.XCO2(I) * v.XCO2P(I));
   c.OVHD(I) = static_cast<float>(
       0.2f * (c.FIXCST(I) + c.VARCST(I) + c.PLTCST(I) + c.WTRCST(I) + v.XWKOV(I)) +

@@ -6,6 +6,7 @@
 #include <cmath>      // std::pow, std::sqrt
 
 #include "co2flood/econ/cashfl_steps.h"
+#include "econlib/money.h"
 #include "econlib/spread.h"
 
 namespace co2flood {
@@ -29,11 +30,11 @@ void clear_cash_flow_series(ANNCF& c) {
 
 // STRTUP from M$ and the prices, costs and capital from $ to MM$.
 void convert_to_millions(ECODAT& e, ANNVOL& v) {
-  e.STRTUP = e.STRTUP / 1000;
+  e.STRTUP = e.STRTUP / econlib::M_PER_MM;
   for (std::int32_t I = 1; I <= e.NLIFE; ++I) {
     for (YearsD* a : {&v.XPRICE, &v.XGASP, &v.XCO2P, &v.XTANG, &v.XINTG, &v.XFIXOP, &v.XVAROP,
                       &v.XTREAT, &v.XWKOV}) {
-      (*a)(I) = (*a)(I) / 1000000;
+      (*a)(I) = (*a)(I) / econlib::DOLLARS_PER_MM;
     }
   }
 }
@@ -213,7 +214,7 @@ void CASHFL(float API, ECODAT& e, ANNVOL& v, ANNCF& c, ECOSUM& s, rt::Units& uni
   sum_present_values(e, v, c, s);
   DCFROR(e.NLIFE, e.IOUT2, e.IDISC, s.EFF, c.ATCF, e.INFL, e.DISC, s.ROR, e.STRTUP, v, units);
   if (s.ROR > 1000) s.ROR = 999;
-  s.OILACT = static_cast<float>(v.XPRICE(1) * 1000000);
+  s.OILACT = static_cast<float>(v.XPRICE(1) * econlib::DOLLARS_PER_MM);
 }
 
 }  // namespace co2flood

@@ -9,6 +9,7 @@
 #include <cmath>  // std::pow
 
 #include "econlib/depreciation.h"
+#include "econlib/money.h"
 #include "econlib/secondary.h"
 #include "econlib/welcst.h"
 #include "econlib/year1_prices.h"
@@ -95,7 +96,7 @@ void default_well_investment(float DEPTH, float OFFPAR, ECODAT& e, ECOSUM& s, AN
   if (e.FIXOPM(1) <= 0) set_triple(e.FIXOPL, e.FIXOPM, e.FIXOPH, 0.8f * fixed, 1.0f * fixed, 1.2f * fixed);
   if (e.PTANM(1) <= 0) set_triple(e.PTANL, e.PTANM, e.PTANH, 0.8f * TANWEL, 1.0f * TANWEL, 1.2f * TANWEL);
   if (e.PINTM(1) <= 0) set_triple(e.PINTL, e.PINTM, e.PINTH, 0.8f * INTWEL, 1.0f * INTWEL, 1.2f * INTWEL);
-  anncf.CAPCHG = 0.03f * (e.PTANM(1) + e.PINTM(1)) / 1000.0f / 1000.0f;
+  anncf.CAPCHG = 0.03f * (e.PTANM(1) + e.PINTM(1)) / econlib::DOLLARS_PER_M / econlib::M_PER_MM;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "co2flood/econ/ecorpt.h"
 
 #include "co2flood/econ/ecorpt_steps.h"
+#include "econlib/money.h"
 #include "econlib/year_blocks.h"
 
 namespace co2flood {
@@ -116,8 +117,8 @@ void ECORPT(ECODAT& e, ANNVOL& v, const ANNCF& c, const ECOSUM& s, const CNTRL& 
   if (e.IOUT2 >= 1) {
     // Prices back in $, volumes in thousands.
     for (std::int32_t I = 1; I <= e.NYEARS; ++I) {
-      v.XPRICE(I) = v.XPRICE(I) * 1000000;
-      v.XGASP(I) = v.XGASP(I) * 1000000;
+      v.XPRICE(I) = v.XPRICE(I) * econlib::DOLLARS_PER_MM;
+      v.XGASP(I) = v.XGASP(I) * econlib::DOLLARS_PER_MM;
       for (YearsD* a : {&v.XOIL, &v.XGAS, &v.XWAT, &v.XCO2}) (*a)(I) = (*a)(I) / 1000;
       e.JCO2P(I) = e.JCO2P(I) / 1000;
     }

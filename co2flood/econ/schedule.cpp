@@ -6,6 +6,7 @@
 #include <algorithm>  // std::min
 
 #include "econlib/cohorts.h"
+#include "econlib/money.h"
 
 namespace co2flood {
 
@@ -29,7 +30,7 @@ void find_pattern_life(const ECODAT& e, EcoinpWork& w) {
     const float revenue =
         (e.POIL(K) * e.OILPRM(1) + e.PGAS(K) * e.GASPRM(1)) * (1 - e.ROY) * (1 - e.SEV);
     const float cost = (e.PWAT(K) * e.WTRTY(1) + e.PCO2P(K) * e.TRTM(1) + e.POIL(K) * e.VAROPM(1) +
-                        e.WOVER(1) / 1000 + e.FIXOP1 / 1000) *
+                        e.WOVER(1) / econlib::DOLLARS_PER_M + e.FIXOP1 / econlib::DOLLARS_PER_M) *
                            w.F3 * 1.2f +
                        e.PCO2(K) * w.F5 * e.CO2PRM(1);
     if (revenue >= cost) w.PLIFE = K;

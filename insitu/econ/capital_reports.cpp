@@ -2,6 +2,8 @@
 // schedule, before the escalation (the compressor capital apart).
 #include "insitu/econ/ecoinp_steps.h"
 
+#include "econlib/money.h"
+
 namespace insitu {
 
 namespace {
@@ -38,8 +40,8 @@ void print_capital_reports(const ECOPAR& e, const ANNCSH& csh, const ECOTOT& tot
             "'  INTANGBL',/,2X,'----',8('  --------'))");
   for (std::int32_t I = 1; I <= e.NLIFE; ++I)
     units.put(p, "(2X,I3,1X,2F10.0,2F10.1,4F10.0)", I, e.PTANM(I), e.PINTM(I), e.PATINI(I) + e.PATZON(I),
-              csh.QAIRD(I), project_horsepower(e.JKWH(I)), e.CMPCST(I) / 1000, e.JTANM(I) / 1000,
-              e.JINTM(I) / 1000);
+              csh.QAIRD(I), project_horsepower(e.JKWH(I)), e.CMPCST(I) / econlib::DOLLARS_PER_M,
+              e.JTANM(I) / econlib::DOLLARS_PER_M, e.JINTM(I) / econlib::DOLLARS_PER_M);
 }
 
 }  // namespace insitu

@@ -7,9 +7,12 @@
 #include <initializer_list>  // the lists of arrays
 
 #include "econlib/depreciation.h"
+#include "econlib/money.h"
 #include "econlib/spread.h"
+#include "econlib/stcode.h"
 #include "econlib/windfall_tax.h"
 #include "insitu/econ/dcfror.h"
+#include "insitu/field_units.h"
 
 namespace insitu {
 
@@ -25,7 +28,7 @@ void set_means_and_spreads(float PMULT, float F2, float F3, std::int32_t NYEARS,
     m.XAIR(I) = e.JAIR(I);
     m.XPRICE(I) = e.OILPRM(I) * PMULT;
     // Alaska's 9 $/bbl come off after the multiplier.
-    if (e.ISTATE == 50) m.XPRICE(I) = (m.XPRICE(I) / PMULT + 9) * PMULT - 9;
+    if (e.ISTATE == econlib::STATE_AK) m.XPRICE(I) = (m.XPRICE(I) / PMULT + 9) * PMULT - 9;
     m.XGASP(I) = e.GASPRM(I) * PMULT;
     m.XWKOV(I) = e.WOVER(I) * F3;
     m.XFIXOP(I) = e.FIXOPM(I) * F3;
@@ -83,10 +86,10 @@ void compute_year(std::int32_t I, std::int32_t NYEARS, float API, float F1, floa
                   ANNCSH& c, YearState& s) {
   const std::int32_t K = I == 1 ? 1 : I - 1;
   c.WPTDIF(I) = c.WPTAX(I) = c.RELCRD(I) = 0.0f;
-  c.QOILD(I) = m.XOIL(I) / 365;
-  c.QGASD(I) = e.JGAS(I) / 365;
-  c.QWATD(I) = m.XWAT(I) / 365;
-  c.QAIRD(I) = m.XAIR(I) / 365;
+  c.QOILD(I) = m.XOIL(I) / DAYS_PER_YEAR;
+  c.QGASD(I) = e.JGAS(I) / DAYS_PER_YEAR;
+  c.QWATD(I) = m.XWAT(I) / DAYS_PER_YEAR;
+  c.QAIRD(I) = m.XAIR(I) / DAYS_PER_YEAR;
   c.GOIL(I) = m.XOIL(I) / 1000;
 
   c.OILREV(I) = m.XPRICE(I) * m.XOIL(I);
@@ -101,10 +104,10 @@ void compute_year(std::int32_t I, std::int32_t NYEARS, float API, float F1, floa
   c.FIXCST(I) = m.XFIXOP(I);
   c.VARCST(I) = m.XOIL(I) * m.XVAROP(I);
   c.DRVCST(I) = e.JKWH(I) * m.XDRVOP(I);
-  c.WTRCST(I) = m.XWAT(I) * e.WTRTY(I) / 1000000 * F3;
-  c.DSPCST(I) = e.JWDSP(I) * e.WDSPY(I) / 1000000 * F3;
-  c.CMNCST(I) = m.XAIR(I) * e.CMNTY(I) / 1000000 * F3;
-  c.TECCST(I) = m.XAIR(I) * e.TECHY(I) / 1000000 * F3;
+  c.WTRCST(I) = m.XWAT(I) * e.WTRTY(I) / econlib::DOLLARS_PER_MM * F3;
+  c.DSPCST(I) = e.JWDSP(I) * e.WDSPY(I) / econlib::DOLLARS_PER_MM * F3;
+  c.CMNCST(I) = m.XAIR(I) * e.CMNTY(I) / econlib::DOLLARS_PER_MM * F3;
+  c.TECCST(I) = m.XAIR(I) * e.TECHY(I) / econlib::DOLLARS_PER_MM * F3;
   c.OVHD(I) = c.OVHD(I) * F1 +
               0.2f * (c.FIXCST(I) + c.VARCST(I) + c.DRVCST(I) + c.WTRCST(I) + c.DSPCST(I) + c.CMNCST(I) +
                       c.TECCST(I) + m.XWKOV(I)) +
@@ -275,10 +278,10 @@ void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& uni
   set_means_and_spreads(PMULT, F2, F3, NYEARS, e, m);
   for (std::int32_t I = 1; I <= NYEARS; ++I) c.DEPREC(I) = 0.0f;
   if (e.IOUT2 > 1) print_mean_values(NYEARS, e, m, units, ctl.IPRNT);
-  e.STRTUP = e.STRTUP / 1000;
+  e.STRTUP = e.STRTUP / econlib::M_PER_MM;
   for (std::int32_t I = 1; I <= NYEARS; ++I)
     for (Years* a : {&m.XPRICE, &m.XGASP, &m.XTANG, &m.XINTG, &m.XFIXOP, &m.XVAROP, &m.XDRVOP, &m.XWKOV})
-      (*a)(I) = (*a)(I) / 1000000;
+      (*a)(I) = (*a)(I) / econlib::DOLLARS_PER_MM;
 
   // The annual cash flow and the economic life.
   c.CUMBTC(1) = 0.0f;

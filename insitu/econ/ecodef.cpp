@@ -5,6 +5,7 @@
 #include <initializer_list>  // the lists of rates
 
 #include "econlib/depreciation.h"
+#include "econlib/money.h"
 #include "econlib/secondary.h"
 #include "econlib/welcst.h"
 #include "econlib/year1_prices.h"
@@ -91,7 +92,7 @@ void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCS
   }
 
   // The overhead charge per pattern initiated (MM$) and the years.
-  csh.CAPCHG = 0.03f * (e.PTANM(1) + e.PINTM(1)) / 1000 / 1000;
+  csh.CAPCHG = 0.03f * (e.PTANM(1) + e.PINTM(1)) / econlib::DOLLARS_PER_M / econlib::M_PER_MM;
   e.NLIFE = cap_years(e.NYRS);
 
   // The unit operating costs, rates and dates, and the year-1 elements.

@@ -82,7 +82,11 @@ void add_facilities(ECOPAR& eco, EcoinpWork& w);
 // and the compressor capital of each rise of the project horsepower above
 // its earlier maximum.
 void add_compressors(ECOPAR& eco, ANNCSH& csh);
-// The project horsepower of a year from its compressor energy JKWH (kWh).
+// The compressor energy of a year, kWh, for HP horsepower of compressors
+// that run the whole year (8760 hours) on motors of 94 % efficiency.
+float find_yearly_energy(float HP);
+// The project horsepower of a year from its compressor energy JKWH (kWh):
+// the inverse of find_yearly_energy, over 365 days of 24 hours.
 float project_horsepower(float JKWH);
 // The active patterns of each project year 1..NLIFE: those initiated or
 // recompleted, less those of PLIFE years before.

@@ -7,6 +7,7 @@
 #include <vector>            // std::vector
 
 #include "econlib/year_blocks.h"
+#include "econlib/money.h"
 #include "insitu/banner.h"
 
 namespace insitu {
@@ -259,8 +260,8 @@ void ECORPT(rt::Units& units, const CASCTL& ctl, ECOPAR& e, MEANYR& m, const ANN
   if (e.IOUT2 > 0) {
     const std::int32_t NYEARS = cap_years(e.NYRS);
     for (std::int32_t I = 1; I <= NYEARS; ++I) {
-      m.XPRICE(I) = m.XPRICE(I) * 1000000;
-      m.XGASP(I) = m.XGASP(I) * 1000000;
+      m.XPRICE(I) = m.XPRICE(I) * econlib::DOLLARS_PER_MM;
+      m.XGASP(I) = m.XGASP(I) * econlib::DOLLARS_PER_MM;
       for (Years* a : {&e.JGAS, &m.XAIR, &m.XWAT, &m.XGAS, &m.XOIL}) (*a)(I) = (*a)(I) / 1000;
     }
     econlib::walk_year_blocks(NYEARS, [&](const econlib::YearBlock& block) {

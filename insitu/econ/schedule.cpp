@@ -3,6 +3,7 @@
 #include <algorithm>  // std::max, std::min
 
 #include "econlib/cohorts.h"
+#include "econlib/money.h"
 
 #include "insitu/econ/ecoinp_steps.h"
 
@@ -43,9 +44,10 @@ void find_pattern_life(const ECOPAR& e, float CAPCHG, EcoinpWork& w) {
     // Revenue and costs of the year's volumes at the year-1 prices, M$
     // (CAPCHG in its own MM$).
     const float revenue = e.POIL(K) * e.OILPRM(1) * (1 - e.ROY) * (1 - e.SEV);
-    const float cost = ((e.CMNTY(1) + e.TECHY(1)) * e.PAIR(K) * w.F3 + e.PKWH(K) * e.DRVM(1) * w.F3 / 1000 +
-                        e.PWAT(K) * e.WTRTY(1) * w.F3 + e.POIL(K) * e.VAROPM(1) * w.F3 +
-                        e.FIXOPM(1) * w.F3 / 1000 + e.WOCST * w.F3 / 1000) *
+    const float cost = ((e.CMNTY(1) + e.TECHY(1)) * e.PAIR(K) * w.F3 +
+                        e.PKWH(K) * e.DRVM(1) * w.F3 / econlib::DOLLARS_PER_M + e.PWAT(K) * e.WTRTY(1) * w.F3 +
+                        e.POIL(K) * e.VAROPM(1) * w.F3 + e.FIXOPM(1) * w.F3 / econlib::DOLLARS_PER_M +
+                        e.WOCST * w.F3 / econlib::DOLLARS_PER_M) *
                            1.2f +
                        w.F1 * CAPCHG;
     if (revenue >= cost) w.PLIFE = K;
