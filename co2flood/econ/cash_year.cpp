@@ -29,6 +29,19 @@ void add_windfall_tax(std::int32_t I, const ECODAT& e, const ANNVOL& v, ANNCF& c
   c.RELCRD(I) = w.RELCRD;
 }
 
+// CO2CST(I) from ECOINP's purchase cost of the year at the year-1 price, M$
+// (for the MAJOR PROJECT COSTS page), to the year's mean purchase cost, MM$;
+// below 0 for CO2 resold.
+void replace_co2_cost(std::int32_t I, const ANNVOL& v, ANNCF& c) {
+  c.CO2CST(I) = static_cast<float>(v.XCO2(I) * v.XCO2P(I));
+}
+
+// NETOIL(I) from barrels, as the year's sales and windfall tax take it, to
+// thousand barrels (MBBL), as the totals and the report read it.
+void convert_net_oil_to_thousands(std::int32_t I, ANNCF& c) {
+  c.NETOIL(I) = c.NETOIL(I) / 1000;
+}
+
 // The level payment that repays L in N years at the rate r; L / N when
 // 1 + r is 1 in single precision (the annuity would divide 0 by 0).
 double level_payment(double L, float r, std::int64_t N) {
@@ -99,7 +112,7 @@ void run_cash_flow_year(std::int32_t I, float API, const ECODAT& e, ANNVOL& v, A
   if (e.ICO2 == 2) c.PLTCST(I) = static_cast<float>(c.PLTCST(I) + v.XTREAT(I) * e.JGAS(I));
   if (e.TWOPLT && I - 5 > e.IPLTYR) c.PLTCST(I) = c.PLTCST(I) + e.PLTFOP;  // the second plant
   c.WTRCST(I) = static_cast<float>(v.XWAT(I) * e.WTRTY(I) / econlib::DOLLARS_PER_MM);
-  c.CO2CST(I) = static_cast<float>(v.XCO2(I) * v.XCO2P(I));
+  replace_co2_cost(I, v, c);
   c.OVHD(I) = static_cast<float>(
       0.2f * (c.FIXCST(I) + c.VARCST(I) + c.PLTCST(I) + c.WTRCST(I) + v.XWKOV(I)) +
       0.02f * (v.XINTG(I) + v.XTANG(I)) + c.OVHD(I));
@@ -130,7 +143,7 @@ void run_cash_flow_year(std::int32_t I, float API, const ECODAT& e, ANNVOL& v, A
   c.ATCF(I) = static_cast<float>(c.NOI(I) - c.FEDTAX(I) - c.WPTAX(I) - c.STTAX(I) - c.WCAP(I) -
                                  v.XINTG(I) - v.XTANG(I) - v.DEBTIN(I) - v.REPAY(I));
   c.CUMATC(I) = c.CUMATC(P) + c.ATCF(I);
-  c.NETOIL(I) = c.NETOIL(I) / 1000;
+  convert_net_oil_to_thousands(I, c);
   // The economic life: the year of the best cumulative value so far.
   bool better = true;  // IPLIF above 1: every year
   if (e.IPLIF <= 0) better = c.CUMATC(I) > w.best_after_tax;

@@ -15,8 +15,9 @@ namespace {
 
 // The series of anncf that the cash flow fills, all 50 years to 0, so that
 // no year it reads holds what an earlier case left (with NYEARS below 1 the
-// life is year 1 of zeros). YEAR and the overhead of the patterns initiated
-// are ECOINP's.
+// life is year 1 of zeros); CO2CST drops ECOINP's costs in M$, which the
+// yearly cash flow replaces in MM$. YEAR and the overhead of the patterns
+// initiated are ECOINP's.
 void clear_cash_flow_series(ANNCF& c) {
   for (Years* a : {&c.GOIL, &c.NETOIL, &c.NETGAS, &c.OILREV, &c.GASREV, &c.RELCRD, &c.GROSS,
                    &c.ROYAL, &c.NETREV, &c.SEVTAX, &c.WTRCST, &c.CO2CST, &c.FIXCST, &c.VARCST,

@@ -81,6 +81,10 @@ void add_windfall_tax(std::int32_t I, const ECOPAR& e, const MEANYR& m, ANNCSH& 
   c.RELCRD(I) = w.RELCRD;
 }
 
+// NETOIL(I) from barrels, as the year's sales and windfall tax take it, to
+// thousand barrels (MBBL), as the totals and the report read it.
+void convert_net_oil_to_thousands(std::int32_t I, ANNCSH& c) { c.NETOIL(I) = c.NETOIL(I) / 1000; }
+
 // Year I of the cash flow (K the year before, 1 for year 1).
 void compute_year(std::int32_t I, std::int32_t NYEARS, float API, float F1, float F3, const ECOPAR& e, MEANYR& m,
                   ANNCSH& c, YearState& s) {
@@ -141,7 +145,7 @@ void compute_year(std::int32_t I, std::int32_t NYEARS, float API, float F1, floa
   c.ATCF(I) = c.NOI(I) - c.FEDTAX(I) - c.WPTAX(I) - c.STTAX(I) - m.XINTG(I) - m.XTANG(I) - c.WCAP(I) -
               m.DEBTIN(I) - m.REPAY(I);
   c.CUMATC(I) = c.CUMATC(K) + c.ATCF(I);
-  c.NETOIL(I) = c.NETOIL(I) / 1000;
+  convert_net_oil_to_thousands(I, c);
 
   // The earliest of equal highest cumulatives ends the economic life.
   if (c.CUMATC(I) > s.best) {

@@ -46,7 +46,8 @@ void print_volume_reports(float OOIP, std::int32_t NBZ, const ECOPAR& e, const E
     CUM = CUM + e.JOIL(I);
     const float recovery = OOIP != 0 ? CUM / OOIP / 1000 / static_cast<float>(NBZ) : 0.0f;  // fraction
     units.put(p, "(1X,I3,F8.0,F9.1,F10.1,1X,2F10.1,F10.1,F10.1,1X,F9.4)", I, e.STDATE + static_cast<float>(I) - 1,
-              e.JOIL(I) * 1000 / DAYS_PER_YEAR, e.JGAS(I) * 1000 / DAYS_PER_YEAR, e.JWAT(I) * 1000 / DAYS_PER_YEAR, e.JAIR(I) * 1000 / DAYS_PER_YEAR,
+              e.JOIL(I) * 1000 / DAYS_PER_YEAR, e.JGAS(I) * 1000 / DAYS_PER_YEAR,
+              e.JWAT(I) * 1000 / DAYS_PER_YEAR, e.JAIR(I) * 1000 / DAYS_PER_YEAR,
               e.JWINJ(I) * 1000 / DAYS_PER_YEAR, CUM, recovery);
   }
 }
