@@ -193,10 +193,11 @@ void sum_present_values(const ECODAT& e, const ANNVOL& v, ANNCF& c, ECOSUM& s) {
   }
 }
 
-void CASHFL(float API, ECODAT& e, ANNVOL& v, ANNCF& c, ECOSUM& s, rt::Units& units) {
+void CASHFL(float API, ECODAT& e, ANNVOL& v, ANNCF& c, ECOSUM& s, const CNTRL& cntrl,
+            rt::Units& units) {
   clear_cash_flow_series(c);
   fill_mean_values(e, v, c);
-  if (e.IOUT2 > 1) print_mean_values(e, v, units);
+  if (e.IOUT2 > 1) print_mean_values(e, v, cntrl, units);
   convert_to_millions(e, v);
 
   // The yearly cash flow from its presets.
@@ -213,7 +214,8 @@ void CASHFL(float API, ECODAT& e, ANNVOL& v, ANNCF& c, ECOSUM& s, rt::Units& uni
 
   // Present values, spread and payout, rate of return.
   sum_present_values(e, v, c, s);
-  DCFROR(e.NLIFE, e.IOUT2, e.IDISC, s.EFF, c.ATCF, e.INFL, e.DISC, s.ROR, e.STRTUP, v, units);
+  DCFROR(e.NLIFE, e.IOUT2, e.IDISC, s.EFF, c.ATCF, e.INFL, e.DISC, s.ROR, e.STRTUP, v, cntrl,
+         units);
   if (s.ROR > 1000) s.ROR = 999;
   s.OILACT = static_cast<float>(v.XPRICE(1) * econlib::DOLLARS_PER_MM);
 }

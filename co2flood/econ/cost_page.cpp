@@ -7,8 +7,8 @@
 namespace co2flood {
 
 void print_major_costs(std::int32_t IPIPYR, const ECODAT& e, const EcoinpWork& w,
-                       const ANNCF& anncf, rt::Units& units) {
-  const int out = ECONOMIC_REPORT;
+                       const ANNCF& anncf, const CNTRL& cntrl, rt::Units& units) {
+  const int out = cntrl.IPRNT;
   units.put(out, "('1',1X,'MAJOR PROJECT COSTS',/,2X,19('-'))");
   // A year of 10 or more does not fit I1 and prints as an asterisk.
   units.put(out, "(3X,'PIPELINE CAPITAL COST ...............',F10.1,'  M$-YR',I1)", e.PIPCST,

@@ -34,7 +34,7 @@ void read_controls(ECODAT& e, EcoinpValues& own, const CNTRL& cntrl, rt::Units& 
   own.ICO2 = e.ICO2;
   if (e.NYEARS > NYRMAX) e.NYEARS = NYRMAX;
   if (e.ISTATE < 1 || e.ISTATE > econlib::NSTATE) {
-    units.put(ECONOMIC_REPORT,
+    units.put(cntrl.IPRNT,
               "('0',5X,'***** STATE NUMBER',I6,' IS NOT 1 TO 53: NO STATE CODE, ',"
               "'THE GENERAL OIL PRICE TABLE IS USED')",
               e.ISTATE);
@@ -47,7 +47,7 @@ void read_investment(const char* what, std::int32_t count, Years& low, Years& mo
                      const CNTRL& cntrl, rt::Units& units) {
   econlib::read_amount_cards(units.cards(cntrl.ICARD), count, low, most, high,
                              [&](std::int32_t YEAR) {
-                               units.put(ECONOMIC_REPORT,
+                               units.put(cntrl.IPRNT,
                                          "('0',5X,'***** ',A,' INVESTMENT CARD OF YEAR',I6,"
                                          "' IS NOT FOR YEAR 1 TO 50 AND IS LEFT OUT')",
                                          what, YEAR);
@@ -128,8 +128,8 @@ void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1,
   } else {
     own.CODE = rt::Text<4>();
   }
-  print_economic_data(DEPTH, own.CODE, eco, ecosum, units);
-  print_taxes_and_escalation(eco, units);
+  print_economic_data(DEPTH, own.CODE, eco, ecosum, cntrl, units);
+  print_taxes_and_escalation(eco, cntrl, units);
 
   // The pipeline's operating cost, the year-1 fixed costs set aside,
   // the overhead of the patterns initiated; the investment schedules.
@@ -141,19 +141,19 @@ void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1,
   eco.PIPFOP = eco.PIPFOM * eco.PIPDST;
   set_aside_fixed_costs(eco, w);
   add_initiation_overhead(eco, anncf);
-  print_investment_schedules(own.NTANG, own.NINTG, eco, units);
+  print_investment_schedules(own.NTANG, own.NINTG, eco, cntrl, units);
 
   // Pattern life, project, plant and pipeline, the pages, escalation.
   find_pattern_life(eco, w);
   build_project(eco, w);
-  add_plant_and_pipeline(own.IPIPYR, eco, aux, w, units);
-  print_prices_and_costs(eco, w, units);
+  add_plant_and_pipeline(own.IPIPYR, eco, aux, w, cntrl, units);
+  print_prices_and_costs(eco, w, cntrl, units);
   buy_co2(eco, w, anncf);
   econlib::fill_related_oil(eco.SECBAS, eco.STDATE, eco.NLIFE, eco.SECOIL, eco.JOIL, eco.SECRAT,
                             eco.RELOIL);
   if (eco.IOUT2 != 0) {
-    print_volume_table(eco, w, units);
-    print_major_costs(own.IPIPYR, eco, w, anncf, units);
+    print_volume_table(eco, w, cntrl, units);
+    print_major_costs(own.IPIPYR, eco, w, anncf, cntrl, units);
   }
   escalate_schedules(eco, w, anncf);
 }

@@ -13,13 +13,13 @@ namespace co2flood {
 // in blocks of ten years, each block on a new page; values as the blocks hold
 // them (prices in $, volumes in thousands after ECORPT's conversion).
 void print_yearly_blocks(const ECODAT& eco, const ANNVOL& annvol, const ANNCF& anncf,
-                         rt::Units& units);
+                         const CNTRL& cntrl, rt::Units& units);
 
 // The undiscounted results: on a new page the undiscounted totals and the
 // derived operating cost, capital investment and project expense, then the
 // present-value factors and cumulative cash flows of years 1..NLIFE.
 void print_undiscounted_results(const ECODAT& eco, const ANNCF& anncf, const ECOSUM& ecosum,
-                                rt::Units& units);
+                                const CNTRL& cntrl, rt::Units& units);
 
 // The summary: the banner with the economic title, the production summary, the
 // present-value results and the project profitability.

@@ -5,8 +5,8 @@
 
 namespace co2flood {
 
-void print_mean_values(const ECODAT& e, const ANNVOL& v, rt::Units& units) {
-  const int out = ECONOMIC_REPORT;
+void print_mean_values(const ECODAT& e, const ANNVOL& v, const CNTRL& cntrl, rt::Units& units) {
+  const int out = cntrl.IPRNT;
   units.put(out, "('1',35X,'PROJECT MEAN VALUES - ESCALATED',/,36X,31('-'),/)");
   units.put(out,
             "(2X,'    ','     OIL  ','     GAS  ','     CO2  ','  TANGIBLE','  INTANGBL',"

@@ -4,8 +4,9 @@
 
 namespace co2flood {
 
-void print_volume_table(const ECODAT& e, const EcoinpWork& w, rt::Units& units) {
-  const int out = ECONOMIC_REPORT;
+void print_volume_table(const ECODAT& e, const EcoinpWork& w, const CNTRL& cntrl,
+                        rt::Units& units) {
+  const int out = cntrl.IPRNT;
   units.put(out,
             "(/,'0',25X,'ANNUAL PATTERN AND PROJECT VOLUMES PRODUCED AND CO2 INJECTED',/,"
             "26X,60('-'),/)");
