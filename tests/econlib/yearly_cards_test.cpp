@@ -5,32 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "runtime/units.h"
+
 namespace {
 
-// Cards from a list; a fault throws with its message.
-class ListCards : public rt::CardSource {
- public:
-  explicit ListCards(std::vector<std::string> cards) : cards_(std::move(cards)) {}
-  std::optional<std::string> next_card() override {
-    if (next_ >= cards_.size()) return std::nullopt;
-    std::string card = cards_[next_++];
-    card.resize(80, ' ');
-    return card;
-  }
-  int card_number() const override { return static_cast<int>(next_); }
-  [[noreturn]] void fail(const std::string& message) override { throw std::runtime_error(message); }
-
- private:
-  std::vector<std::string> cards_;
-  std::size_t next_ = 0;
-};
-
-// The cards "1 2 ... n" of count values, ten a card, then a card "NEXT".
+// The cards "1 2 ... n" of count values, ten a card, then a card "99".
 std::vector<std::string> cards_of(int count) {
   std::vector<std::string> cards;
   std::string card;
@@ -60,7 +42,12 @@ TEST(ReadYears, TheFiftyYearsAreKeptAndTheNextReadStartsAfterTheList) {
       {-3, 0, "a count below 0 too"},
   };
   for (const auto& c : cases) {
-    ListCards cards(cards_of(c.count));
+    // The cards on the scratch unit, as the economics read them.
+    rt::Units units("econlib");
+    units.open_scratch(7);
+    for (const std::string& card : cards_of(c.count)) units.write_record(7, card);
+    units.rewind(7);
+    rt::CardSource& cards = units.cards(7);
     rt::Array<float, 50> a{"PATINI"};
     a.fill(-1);
     econlib::read_years(cards, a, c.count);
