@@ -1,4 +1,5 @@
-// The oil and the capital of a cohort of patterns in a project year.
+// The oil, the fixed operating cost and the capital of a cohort of patterns
+// in a project year.
 #include "econlib/cohorts.h"
 
 namespace econlib {
@@ -8,6 +9,13 @@ void add_cohort_oil(std::int32_t I, std::int32_t A, float N, float OILUNC,
   JOIL.LOW(I) += POIL(A) * (1 - OILUNC) * N;
   JOIL.MOST(I) += POIL(A) * N;
   JOIL.HIGH(I) += POIL(A) * (1 + OILUNC) * N;
+}
+
+void add_cohort_fixed_cost(std::int32_t I, float N, float FIXOL1, float FIXOP1, float FIXOH1,
+                           Schedule FIXOP) {
+  FIXOP.LOW(I) += FIXOL1 * N;
+  FIXOP.MOST(I) += FIXOP1 * N;
+  FIXOP.HIGH(I) += FIXOH1 * N;
 }
 
 void add_cohort_capital(std::int32_t I, std::int32_t A, float N, float F1, float F2,

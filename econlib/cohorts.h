@@ -28,6 +28,11 @@ using PatternSchedule = Triple<const rt::Array<float, 50>>;
 void add_cohort_oil(std::int32_t I, std::int32_t A, float N, float OILUNC,
                     const rt::Array<float, 50>& POIL, Schedule JOIL);
 
+// Adds the fixed operating cost of N patterns, FIXOL1, FIXOP1 and FIXOH1 a
+// pattern (LOW, MOST LIKELY and HIGH, $/yr), to project year I.
+void add_cohort_fixed_cost(std::int32_t I, float N, float FIXOL1, float FIXOP1, float FIXOH1,
+                           Schedule FIXOP);
+
 // Adds the capital of N patterns in their year of life A (per pattern, $)
 // to project year I of the project capital, each of LOW, MOST LIKELY and
 // HIGH as per_pattern(A) x F1 x N / F2.

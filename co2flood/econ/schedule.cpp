@@ -51,9 +51,8 @@ void build_project(ECODAT& e, EcoinpWork& w) {
       e.JWAT(I) += e.PWAT(A) * N;
       e.JCO2(I) += e.PCO2(A) * N;
       e.JCO2P(I) += e.PCO2P(A) * N;
-      e.FIXOPL(I) += w.FIXOL1 * N;
-      e.FIXOPM(I) += e.FIXOP1 * N;
-      e.FIXOPH(I) += w.FIXOH1 * N;
+      econlib::add_cohort_fixed_cost(I, N, w.FIXOL1, e.FIXOP1, w.FIXOH1,
+                                     {e.FIXOPL, e.FIXOPM, e.FIXOPH});
       econlib::add_cohort_capital(I, A, N, w.F1, w.F2, {e.PTANL, e.PTANM, e.PTANH},
                                   {e.JTANL, e.JTANM, e.JTANH});
       econlib::add_cohort_capital(I, A, N, w.F1, w.F2, {e.PINTL, e.PINTM, e.PINTH},

@@ -20,9 +20,7 @@ void add_patterns(ECOPAR& e, std::int32_t I, std::int32_t A, float N) {
   e.JAIR(I) += e.PAIR(A) * N;
   e.JKWH(I) += e.PKWH(A) * N;
   e.JWINJ(I) += e.PWINJ(A) * N;
-  e.FIXOPL(I) += e.FIXOL1 * N;
-  e.FIXOPM(I) += e.FIXOP1 * N;
-  e.FIXOPH(I) += e.FIXOH1 * N;
+  econlib::add_cohort_fixed_cost(I, N, e.FIXOL1, e.FIXOP1, e.FIXOH1, {e.FIXOPL, e.FIXOPM, e.FIXOPH});
   e.WOVER(I) += e.WOCST * N;
 }
 

@@ -1,6 +1,6 @@
 // A cohort of patterns in a project year: its oil with the oil rate
-// uncertainty and its capital at the cost factors, added to what the
-// project year holds.
+// uncertainty, its fixed operating cost and its capital at the cost
+// factors, added to what the project year holds.
 #include "econlib/cohorts.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +40,16 @@ TEST(Cohorts, OilOfNPatternsWithItsUncertainty) {
       EXPECT_EQ(a.L(J) + a.M(J) + a.H(J), 21) << c.note << ", year " << J;
     }
   }
+}
+
+TEST(Cohorts, FixedCostOfNPatterns) {
+  Arrays a;
+  a.M(2) = 1000;
+  econlib::add_cohort_fixed_cost(2, 2.5f, 16000, 20000, 24000, {a.L, a.M, a.H});
+  EXPECT_EQ(a.L(2), 40000);
+  EXPECT_EQ(a.M(2), 51000);
+  EXPECT_EQ(a.H(2), 60000);
+  EXPECT_EQ(a.L(1) + a.M(3) + a.H(1) + a.H(3), 0);
 }
 
 TEST(Cohorts, CapitalOfNPatternsAtTheCostFactors) {
