@@ -2,11 +2,11 @@
 // MM$, the economic life, the present values and the results.
 #include "co2flood/econ/cashfl.h"
 
-#include <algorithm>  // std::min
-#include <cmath>      // std::pow, std::sqrt
+#include <cmath>  // std::pow, std::sqrt
 
 #include "co2flood/econ/cashfl_steps.h"
 #include "econlib/money.h"
+#include "econlib/payout.h"
 #include "econlib/spread.h"
 
 namespace co2flood {
@@ -182,15 +182,7 @@ void sum_present_values(const ECODAT& e, const ANNVOL& v, ANNCF& c, ECOSUM& s) {
   s.SDDCF = spread_of_mean(e, s, q);
   s.PVBTC = c.DCBTC(e.NLIFE);
   s.DCFMN = c.DCATC(e.NLIFE);
-  // Payout: between the ends of the last year not above 0 and the next.
-  s.PAYOUT = 999;
-  if (PAYYR < e.NLIFE) {
-    // The cumulative at the end of PAYYR; year 0 holds minus the startup
-    // costs, and a project with nothing to pay back pays out at once.
-    const float before = PAYYR == 0 ? std::min(-e.STRTUP, 0.0f) : c.DCATC(PAYYR);
-    s.PAYOUT = PAYYR + before / (before - c.DCATC(PAYYR + 1));
-    if (s.PAYOUT >= e.NYEARS) s.PAYOUT = 999;
-  }
+  s.PAYOUT = econlib::find_payout(PAYYR, e.NLIFE, e.NYEARS, e.STRTUP, c.DCATC, 999.0f);
 }
 
 void CASHFL(float API, ECODAT& e, ANNVOL& v, ANNCF& c, ECOSUM& s, const CNTRL& cntrl,

@@ -8,6 +8,7 @@
 
 #include "econlib/depreciation.h"
 #include "econlib/money.h"
+#include "econlib/payout.h"
 #include "econlib/spread.h"
 #include "econlib/stcode.h"
 #include "econlib/windfall_tax.h"
@@ -262,16 +263,6 @@ float find_spread(const SpreadSums& s, const ECOPAR& e, ECOTOT& t) {
   return variance > 0 ? std::sqrt(variance) : 0.0f;
 }
 
-// The payout, from the last year P (0..LIFE) whose discounted
-// cumulative is not above 0; year 0 holds minus the startup costs, and a
-// project with nothing to pay back pays out at once.
-float find_payout(std::int32_t P, std::int32_t LIFE, std::int32_t NYEARS, float STRTUP, const ANNCSH& c) {
-  if (P >= LIFE) return 999.99f;
-  const float before = P == 0 ? std::min(-STRTUP, 0.0f) : c.DCATC(P);  // the cumulative at the end of year P
-  const float PAYOUT = static_cast<float>(P) + before / (before - c.DCATC(P + 1));
-  return PAYOUT >= static_cast<float>(NYEARS) ? 999.99f : PAYOUT;
-}
-
 }  // namespace
 
 void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& units, const CASCTL& ctl, ECOPAR& e,
@@ -315,7 +306,7 @@ void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& uni
   t.PVBTC = c.DCBTC(LIFE);
   t.DCFMN = c.DCATC(LIFE);
   t.AORAT = t.CUMOPR != 0 ? air / t.CUMOPR : 0.0f;
-  t.PAYOUT = find_payout(P, LIFE, NYEARS, e.STRTUP, c);
+  t.PAYOUT = econlib::find_payout(P, LIFE, NYEARS, e.STRTUP, c.DCATC, 999.99f);
 
   // The rate of return and the efficiency.
   std::int32_t N = LIFE;
