@@ -202,7 +202,7 @@ void run_economics(Flood& f) {
   const float API = static_cast<float>(f.resdat.API);
   ECOINP(f.driver.NPROF, static_cast<float>(f.resdat.DEPTH), API, OILP0, F1, F2, F3, F4, F5, R1,
          f.profil, f.ecodat, f.ecoaux, f.annvol, f.anncf, f.ecosum, f.ecoinp, f.cntrl, f.units);
-  CASHFL(API, f.ecodat, f.annvol, f.anncf, f.ecosum, f.units);
+  CASHFL(API, f.ecodat, f.annvol, f.anncf, f.ecosum, f.cntrl, f.units);
   ECORPT(f.ecodat, f.annvol, f.anncf, f.ecosum, f.cntrl, f.units);
   if (f.resdat.IECON >= 2) ECXFR(f.ecodat, f.units);
 }

@@ -54,6 +54,14 @@ void fill_windfall_base(float& WPTBAS, float INFL, float STDATE) {
   if (WPTBAS <= 0) WPTBAS = 23.07f * std::pow(1 + INFL, STDATE - 1983);
 }
 
+void fill_windfall_defaults(float& WPTSTA, float& WPTEND, float& WPTBAS, float INFL, float STDATE,
+                            rt::Array<float, 50>& WPTBY) {
+  if (WPTSTA <= 0) WPTSTA = 1991.0f;
+  if (WPTEND <= 0) WPTEND = 1993.0f;
+  fill_windfall_base(WPTBAS, INFL, STDATE);
+  WPTBY(1) = WPTBAS;
+}
+
 float find_windfall_share(float YEAR, float WPTSTA, float WPTEND) {
   const float D = WPTEND - WPTSTA + 1;  // years of the phase-out
   if (YEAR < WPTSTA || !(D > 0)) return 1.0f;

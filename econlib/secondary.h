@@ -41,6 +41,13 @@ void fill_related_oil(float SECBAS, float STDATE, std::int32_t NLIFE,
 // inflation rate as a fraction, already 0 when the deck gave none.
 void fill_windfall_base(float& WPTBAS, float INFL, float STDATE);
 
+// The defaults of the windfall tax's dates and base price: a phase-out
+// start WPTSTA not above 0 becomes 1991, an end WPTEND not above 0 becomes
+// 1993, the base price WPTBAS is filled by fill_windfall_base, and the base
+// price of year 1, WPTBY(1), is WPTBAS.
+void fill_windfall_defaults(float& WPTSTA, float& WPTEND, float& WPTBAS, float INFL, float STDATE,
+                            rt::Array<float, 50>& WPTBY);
+
 // The share of the windfall tax left in the year ending YEAR: 1 before the
 // phase-out start WPTSTA, then (WPTEND - YEAR) / (WPTEND - WPTSTA + 1), not
 // below 0; 1 in every year when that divisor is not above 0 (an end more

@@ -1,8 +1,8 @@
 // WELCST: well costs by depth, state and district.
 //
 // A state falls in one of seven formula groups; each group pairs a drilling
-// formula (D-1 .. D-7) with a set of equipment and operating cost formulas
-// (S-1 .. S-7). Groups 1 (NM, TX and any number without an entry) and 5 (the
+// formula (1 to 7) with a set of equipment and operating cost formulas (1 to
+// 7). Groups 1 (NM, TX and any number without an entry) and 5 (the
 // Gulf states) choose by district as well.
 #include "econlib/welcst.h"
 

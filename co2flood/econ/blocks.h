@@ -20,7 +20,6 @@
 namespace co2flood {
 
 inline constexpr int NYRMAX = 50;  // project years of every yearly array
-inline constexpr int ECONOMIC_REPORT = 6;  // every economic page goes to unit 6
 using Years = rt::Array<float, NYRMAX>;
 using YearsD = rt::Array<double, NYRMAX>;
 

@@ -1,4 +1,4 @@
-// Step 5 of CASHFL: the cash flow of one project year, MM$.
+// The cash flow of one project year, MM$.
 //
 // Sales less royalty, severance tax and operating costs give the net
 // operating income; less the windfall, state and federal taxes (after
@@ -9,50 +9,37 @@
 #include <cmath>      // std::abs, std::pow
 
 #include "co2flood/econ/cashfl_steps.h"
-#include "econlib/secondary.h"
-#include "runtime/convert.h"
+#include "co2flood/field_units.h"
+#include "econlib/depreciation.h"
+#include "econlib/money.h"
+#include "econlib/windfall_tax.h"
 
 namespace co2flood {
 
 namespace {
 
-// Shares of a year's tangible capital deducted in its five years, by the
-// year ending of the capital's year.
-constexpr float SHARES_1981_TO_1984[5] = {0.15f, 0.22f, 0.21f, 0.21f, 0.21f};
-constexpr float SHARES_1985[5] = {0.18f, 0.33f, 0.25f, 0.16f, 0.08f};
-constexpr float SHARES_AFTER_1985[5] = {0.20f, 0.32f, 0.24f, 0.16f, 0.08f};
-
-// The five-year shares for the year ending YEAR, or none before 1981.
-const float* five_year_shares(float YEAR) {
-  const std::int32_t Y = rt::INT(YEAR + 0.5f);
-  if (Y >= 1981 && Y <= 1984) return SHARES_1981_TO_1984;
-  if (Y == 1985) return SHARES_1985;
-  if (Y > 1985) return SHARES_AFTER_1985;
-  return nullptr;
+// The windfall tax of year I, for a windfall tax rate and oil above 16 degrees
+// API, from the mean price in double precision; a negative value becomes 0.
+void add_windfall_tax(std::int32_t I, const ECODAT& e, const ANNVOL& v, ANNCF& c) {
+  const econlib::WindfallTax w = econlib::find_windfall_tax<double>(
+      v.XPRICE(I), e.WPTBY(I), c.NETOIL(I), e.RELOIL(I), c.YEAR(I),
+      {e.WPTRAT, e.SEV, e.ROY, e.WPTSTA, e.WPTEND}, econlib::Floor::negative);
+  c.WPTDIF(I) = w.WPTDIF;
+  c.WPTAX(I) = w.WPTAX;
+  c.RELCRD(I) = w.RELCRD;
 }
 
-// Steps 5.18 to 5.20, for a windfall tax rate and oil above 16 degrees API:
-// the tax on the net oil's price above the base price, phased out, less the
-// reduction for the related oil.
-void add_windfall_tax(std::int32_t I, const ECODAT& e, const ANNVOL& v, ANNCF& c) {
-  const double P = v.XPRICE(I) * 1000000;  // oil price, $/bbl
-  double LIM = 0.7f * (P - 16.65f);        // net income limit price, $/bbl
-  if (LIM < 0) LIM = 0;
-  double D = P - e.WPTBY(I);  // windfall price difference, $/bbl
-  if (D < 0) D = 0;
-  c.WPTDIF(I) = static_cast<float>(D);
-  double REM = LIM - e.WPTRAT * D;  // limit left after the windfall, $/bbl
-  if (REM < 0) REM = 0;
-  c.WPTAX(I) = static_cast<float>(c.NETOIL(I) * D * (1 - e.SEV) * e.WPTRAT / 1000000);
-  if (c.WPTAX(I) < 0) c.WPTAX(I) = 0;
-  const float PH = econlib::find_windfall_share(c.YEAR(I), e.WPTSTA, e.WPTEND);
-  c.WPTAX(I) = PH * c.WPTAX(I);
-  // RELOIL is in thousand barrels and REM in $/bbl: the product is in M$,
-  // and the tax it reduces is in MM$.
-  c.RELCRD(I) = static_cast<float>(e.RELOIL(I) * (1 - e.ROY) * REM * PH / 1000);
-  if (c.RELCRD(I) < 0) c.RELCRD(I) = 0;
-  c.WPTAX(I) = c.WPTAX(I) - c.RELCRD(I);
-  if (c.WPTAX(I) < 0) c.WPTAX(I) = 0;
+// CO2CST(I) from ECOINP's purchase cost of the year at the year-1 price, M$
+// (for the MAJOR PROJECT COSTS page), to the year's mean purchase cost, MM$;
+// below 0 for CO2 resold.
+void replace_co2_cost(std::int32_t I, const ANNVOL& v, ANNCF& c) {
+  c.CO2CST(I) = static_cast<float>(v.XCO2(I) * v.XCO2P(I));
+}
+
+// NETOIL(I) from barrels, as the year's sales and windfall tax take it, to
+// thousand barrels (MBBL), as the totals and the report read it.
+void convert_net_oil_to_thousands(std::int32_t I, ANNCF& c) {
+  c.NETOIL(I) = c.NETOIL(I) / 1000;
 }
 
 // The level payment that repays L in N years at the rate r; L / N when
@@ -65,23 +52,7 @@ double level_payment(double L, float r, std::int64_t N) {
 
 }  // namespace
 
-void add_depreciation(std::int32_t I, const ECODAT& e, const ANNVOL& v, ANNCF& c) {
-  if (!(v.XTANG(I) > 0)) return;
-  const bool straight = e.IACRS == 0 || c.YEAR(I) <= 1980;
-  std::int32_t E = e.IACRS == 0 ? rt::INT(e.DEPTIM + I - 1) : I + 4;  // last year of deduction
-  E = std::min(E, e.NYEARS);
-  const float* shares = straight ? nullptr : five_year_shares(c.YEAR(I));
-  if (!straight && shares == nullptr) return;
-  for (std::int32_t J = I; J <= E; ++J) {
-    if (straight) {
-      c.DEPREC(J) = static_cast<float>(c.DEPREC(J) + v.XTANG(I) / e.DEPTIM);
-    } else {
-      c.DEPREC(J) = static_cast<float>(c.DEPREC(J) + shares[J - I] * v.XTANG(I));
-    }
-  }
-}
-
-void add_loan(std::int32_t I, const ECODAT& e, ANNVOL& v) {
+void add_double_precision_loan(std::int32_t I, const ECODAT& e, ANNVOL& v) {
   if (e.LOAN == 0) return;
   double L = (v.XTANG(I) + v.XINTG(I)) * e.PCTBOR / 100;  // the balance of this year's loan
   if (!(L > 0.001f)) return;
@@ -116,14 +87,14 @@ void run_cash_flow_year(std::int32_t I, float API, const ECODAT& e, ANNVOL& v, A
   c.WPTDIF(I) = 0;
   c.WPTAX(I) = 0;
   c.RELCRD(I) = 0;
-  c.QOILD(I) = static_cast<float>(v.XOIL(I) / 365);
-  c.QGASD(I) = static_cast<float>(v.XGAS(I) / 365);
-  c.QWATD(I) = static_cast<float>(v.XWAT(I) / 365);
-  c.QCO2D(I) = static_cast<float>(v.XCO2(I) / 365);
+  c.QOILD(I) = static_cast<float>(v.XOIL(I) / DAYS_PER_YEAR);
+  c.QGASD(I) = static_cast<float>(v.XGAS(I) / DAYS_PER_YEAR);
+  c.QWATD(I) = static_cast<float>(v.XWAT(I) / DAYS_PER_YEAR);
+  c.QCO2D(I) = static_cast<float>(v.XCO2(I) / DAYS_PER_YEAR);
   // Oil sold: none in a year without oil, whose missing barrels are charged
   // to the fixed operating cost at the oil price.
   double Q = v.XOIL(I);  // bbl
-  if (!(v.XOIL(I) > 0)) v.XFIXOP(I) = v.XFIXOP(I) + v.XPRICE(I) * std::abs(Q) / 365;
+  if (!(v.XOIL(I) > 0)) v.XFIXOP(I) = v.XFIXOP(I) + v.XPRICE(I) * std::abs(Q) / DAYS_PER_YEAR;
   if (Q < 0) Q = 0;
   c.GOIL(I) = static_cast<float>(Q / 1000);
   c.OILREV(I) = static_cast<float>(v.XPRICE(I) * Q);
@@ -140,8 +111,8 @@ void run_cash_flow_year(std::int32_t I, float API, const ECODAT& e, ANNVOL& v, A
   c.PLTCST(I) = static_cast<float>(v.XTREAT(I) * e.JCO2P(I) + e.PLTFOP);
   if (e.ICO2 == 2) c.PLTCST(I) = static_cast<float>(c.PLTCST(I) + v.XTREAT(I) * e.JGAS(I));
   if (e.TWOPLT && I - 5 > e.IPLTYR) c.PLTCST(I) = c.PLTCST(I) + e.PLTFOP;  // the second plant
-  c.WTRCST(I) = static_cast<float>(v.XWAT(I) * e.WTRTY(I) / 1000000);
-  c.CO2CST(I) = static_cast<float>(v.XCO2(I) * v.XCO2P(I));
+  c.WTRCST(I) = static_cast<float>(v.XWAT(I) * e.WTRTY(I) / econlib::DOLLARS_PER_MM);
+  replace_co2_cost(I, v, c);
   c.OVHD(I) = static_cast<float>(
       0.2f * (c.FIXCST(I) + c.VARCST(I) + c.PLTCST(I) + c.WTRCST(I) + v.XWKOV(I)) +
       0.02f * (v.XINTG(I) + v.XTANG(I)) + c.OVHD(I));
@@ -159,9 +130,10 @@ void run_cash_flow_year(std::int32_t I, float API, const ECODAT& e, ANNVOL& v, A
   if (e.WPTRAT != 0 && API > 16) add_windfall_tax(I, e, v, c);
   c.STTAX(I) = c.NOI(I) * e.SIT;
   if (!(c.STTAX(I) > 0)) c.STTAX(I) = 0;
-  add_depreciation(I, e, v, c);
+  econlib::add_depreciation<double>(v.XTANG(I), I, c.YEAR(I), e.IACRS, e.DEPTIM, e.NYEARS,
+                                    econlib::CapitalYear::nearest, c.DEPREC);
   c.INTDEP(I) = static_cast<float>(v.XINTG(I) + c.DEPREC(I));
-  add_loan(I, e, v);
+  add_double_precision_loan(I, e, v);
   c.ITCRED(I) = static_cast<float>(v.XTANG(I) * e.ITC);
   c.TAXINC(I) =
       static_cast<float>(c.NOI(I) - c.WPTAX(I) - c.INTDEP(I) - c.STTAX(I) - v.DEBTIN(I));
@@ -171,7 +143,7 @@ void run_cash_flow_year(std::int32_t I, float API, const ECODAT& e, ANNVOL& v, A
   c.ATCF(I) = static_cast<float>(c.NOI(I) - c.FEDTAX(I) - c.WPTAX(I) - c.STTAX(I) - c.WCAP(I) -
                                  v.XINTG(I) - v.XTANG(I) - v.DEBTIN(I) - v.REPAY(I));
   c.CUMATC(I) = c.CUMATC(P) + c.ATCF(I);
-  c.NETOIL(I) = c.NETOIL(I) / 1000;
+  convert_net_oil_to_thousands(I, c);
   // The economic life: the year of the best cumulative value so far.
   bool better = true;  // IPLIF above 1: every year
   if (e.IPLIF <= 0) better = c.CUMATC(I) > w.best_after_tax;

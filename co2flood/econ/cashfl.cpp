@@ -2,10 +2,12 @@
 // MM$, the economic life, the present values and the results.
 #include "co2flood/econ/cashfl.h"
 
-#include <algorithm>  // std::min
-#include <cmath>      // std::pow, std::sqrt
+#include <cmath>  // std::pow, std::sqrt
 
 #include "co2flood/econ/cashfl_steps.h"
+#include "econlib/money.h"
+#include "econlib/payout.h"
+#include "econlib/spread.h"
 
 namespace co2flood {
 
@@ -13,8 +15,9 @@ namespace {
 
 // The series of anncf that the cash flow fills, all 50 years to 0, so that
 // no year it reads holds what an earlier case left (with NYEARS below 1 the
-// life is year 1 of zeros). YEAR and the overhead of the patterns initiated
-// are ECOINP's.
+// life is year 1 of zeros); CO2CST drops ECOINP's costs in M$, which the
+// yearly cash flow replaces in MM$. YEAR and the overhead of the patterns
+// initiated are ECOINP's.
 void clear_cash_flow_series(ANNCF& c) {
   for (Years* a : {&c.GOIL, &c.NETOIL, &c.NETGAS, &c.OILREV, &c.GASREV, &c.RELCRD, &c.GROSS,
                    &c.ROYAL, &c.NETREV, &c.SEVTAX, &c.WTRCST, &c.CO2CST, &c.FIXCST, &c.VARCST,
@@ -26,18 +29,18 @@ void clear_cash_flow_series(ANNCF& c) {
   }
 }
 
-// Step 3: STRTUP from M$ and the prices, costs and capital from $ to MM$.
+// STRTUP from M$ and the prices, costs and capital from $ to MM$.
 void convert_to_millions(ECODAT& e, ANNVOL& v) {
-  e.STRTUP = e.STRTUP / 1000;
+  e.STRTUP = e.STRTUP / econlib::M_PER_MM;
   for (std::int32_t I = 1; I <= e.NLIFE; ++I) {
     for (YearsD* a : {&v.XPRICE, &v.XGASP, &v.XCO2P, &v.XTANG, &v.XINTG, &v.XFIXOP, &v.XVAROP,
                       &v.XTREAT, &v.XWKOV}) {
-      (*a)(I) = (*a)(I) / 1000000;
+      (*a)(I) = (*a)(I) / econlib::DOLLARS_PER_MM;
     }
   }
 }
 
-// The spread sums of step 7.3, one per uncertain item.
+// The spread sums of the present values, one per uncertain item.
 struct SpreadSums {
   float SA = 0;  // oil sales less variable cost
   float SG = 0;  // gas sales
@@ -47,7 +50,7 @@ struct SpreadSums {
   float SK = 0;  // tangible capital
 };
 
-// Step 8: the standard deviation of the mean discounted cash flow, with the
+// The standard deviation of the mean discounted cash flow, with the
 // tangible capital's spread reduced by its depreciation shield.
 float spread_of_mean(const ECODAT& e, const ECOSUM& s, const SpreadSums& q) {
   float XSHLD = 0;  // share of the tangible capital not shielded by depreciation
@@ -89,14 +92,14 @@ void fill_mean_values(const ECODAT& e, ANNVOL& v, ANNCF& c) {
     v.BORROW(I) = 0;
     v.UNAMRT(I) = 0;
     v.REPAY(I) = 0;
-    v.SQOIL(I) = (e.JOILH(I) - e.JOILL(I)) / 2.65f;
-    v.SPRICE(I) = (e.OILPRH(I) - e.OILPRL(I)) / 2.65f / 1000000;
-    v.SGASP(I) = (e.GASPRH(I) - e.GASPRL(I)) / 2.65f / 1000000;
-    v.SFIXOP(I) = (e.FIXOPH(I) - e.FIXOPL(I)) / 2.65f / 1000000;
-    v.SVAROP(I) = (e.VAROPH(I) - e.VAROPL(I)) / 2.65f / 1000000;
-    v.STREAT(I) = (e.TRTH(I) - e.TRTL(I)) / 2.65f / 1000000;
-    v.STANG(I) = (e.JTANH(I) - e.JTANL(I)) / 2.65f / 1000000;
-    v.SINTG(I) = (e.JINTH(I) - e.JINTL(I)) / 2.65f / 1000000;
+    v.SQOIL(I) = econlib::find_spread(e.JOILL(I), e.JOILH(I));
+    v.SPRICE(I) = econlib::find_spread_in_millions(e.OILPRL(I), e.OILPRH(I));
+    v.SGASP(I) = econlib::find_spread_in_millions(e.GASPRL(I), e.GASPRH(I));
+    v.SFIXOP(I) = econlib::find_spread_in_millions(e.FIXOPL(I), e.FIXOPH(I));
+    v.SVAROP(I) = econlib::find_spread_in_millions(e.VAROPL(I), e.VAROPH(I));
+    v.STREAT(I) = econlib::find_spread_in_millions(e.TRTL(I), e.TRTH(I));
+    v.STANG(I) = econlib::find_spread_in_millions(e.JTANL(I), e.JTANH(I));
+    v.SINTG(I) = econlib::find_spread_in_millions(e.JINTL(I), e.JINTH(I));
   }
 }
 
@@ -179,40 +182,34 @@ void sum_present_values(const ECODAT& e, const ANNVOL& v, ANNCF& c, ECOSUM& s) {
   s.SDDCF = spread_of_mean(e, s, q);
   s.PVBTC = c.DCBTC(e.NLIFE);
   s.DCFMN = c.DCATC(e.NLIFE);
-  // Payout: between the ends of the last year not above 0 and the next.
-  s.PAYOUT = 999;
-  if (PAYYR < e.NLIFE) {
-    // The cumulative at the end of PAYYR; year 0 holds minus the startup
-    // costs, and a project with nothing to pay back pays out at once.
-    const float before = PAYYR == 0 ? std::min(-e.STRTUP, 0.0f) : c.DCATC(PAYYR);
-    s.PAYOUT = PAYYR + before / (before - c.DCATC(PAYYR + 1));
-    if (s.PAYOUT >= e.NYEARS) s.PAYOUT = 999;
-  }
+  s.PAYOUT = econlib::find_payout(PAYYR, e.NLIFE, e.NYEARS, e.STRTUP, c.DCATC, 999.0f);
 }
 
-void CASHFL(float API, ECODAT& e, ANNVOL& v, ANNCF& c, ECOSUM& s, rt::Units& units) {
+void CASHFL(float API, ECODAT& e, ANNVOL& v, ANNCF& c, ECOSUM& s, const CNTRL& cntrl,
+            rt::Units& units) {
   clear_cash_flow_series(c);
   fill_mean_values(e, v, c);
-  if (e.IOUT2 > 1) print_mean_values(e, v, units);
+  if (e.IOUT2 > 1) print_mean_values(e, v, cntrl, units);
   convert_to_millions(e, v);
 
-  // 4-5: the yearly cash flow from its presets.
+  // The yearly cash flow from its presets.
   CashflowWork w;
   c.CUMNOI(1) = 0;
   c.CUMBTC(1) = 0;
   c.CUMATC(1) = -e.STRTUP;
   for (std::int32_t I = 1; I <= e.NYEARS; ++I) run_cash_flow_year(I, API, e, v, c, w);
 
-  // 6: the economic life.
+  // The economic life.
   s.ELIFE = static_cast<float>(w.LIFE);
   e.NLIFE = w.LIFE;
   s.RNOM = (1 + e.INFL) * (1 + e.DISC) - 1;
 
-  // 7-10: present values, spread and payout, rate of return.
+  // Present values, spread and payout, rate of return.
   sum_present_values(e, v, c, s);
-  DCFROR(e.NLIFE, e.IOUT2, e.IDISC, s.EFF, c.ATCF, e.INFL, e.DISC, s.ROR, e.STRTUP, v, units);
+  DCFROR(e.NLIFE, e.IOUT2, e.IDISC, s.EFF, c.ATCF, e.INFL, e.DISC, s.ROR, e.STRTUP, v, cntrl,
+         units);
   if (s.ROR > 1000) s.ROR = 999;
-  s.OILACT = static_cast<float>(v.XPRICE(1) * 1000000);
+  s.OILACT = static_cast<float>(v.XPRICE(1) * econlib::DOLLARS_PER_MM);
 }
 
 }  // namespace co2flood

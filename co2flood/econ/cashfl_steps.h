@@ -7,6 +7,7 @@
 
 #include <cstdint>  // std::int32_t
 
+#include "co2flood/blocks.h"
 #include "co2flood/econ/blocks.h"
 #include "runtime/units.h"
 
@@ -20,18 +21,19 @@ struct CashflowWork {
   float previous_cost = 0;     // last year's operating cost, at least 0, MM$
 };
 
-// Step 1: the means (oil (LOW + 2 x MOST LIKELY + HIGH) / 4, prices and
+// The means (oil (LOW + 2 x MOST LIKELY + HIGH) / 4, prices and
 // costs their most-likely values), the gas sold (none with ICO2 above 1),
 // the CO2 purchased (all injected CO2 with ICO2 above 2; a negative value
-// only with ICO2 1, when CO2 is resold) and the spreads (HIGH - LOW) / 2.65,
-// those of money also / 1 000 000, for years 1..NLIFE; the depreciation and
-// loan schedules of those years to 0.
+// only with ICO2 1, when CO2 is resold) and the spreads of econlib/spread.h,
+// those of money in MM$, for years 1..NLIFE; the depreciation and loan
+// schedules of those years to 0.
 void fill_mean_values(const ECODAT& eco, ANNVOL& annvol, ANNCF& anncf);
 
-// Step 2: the table PROJECT MEAN VALUES - ESCALATED of years 1..NLIFE, in $.
-void print_mean_values(const ECODAT& eco, const ANNVOL& annvol, rt::Units& units);
+// The table PROJECT MEAN VALUES - ESCALATED of years 1..NLIFE, in $.
+void print_mean_values(const ECODAT& eco, const ANNVOL& annvol, const CNTRL& cntrl,
+                       rt::Units& units);
 
-// Step 5 for year I (1..NYEARS): sales, royalty, taxes, costs, working
+// The cash flow of year I (1..NYEARS): sales, royalty, taxes, costs, working
 // capital, depreciation, loan, the after-tax cash flow and the cumulatives
 // (year 1 adds to the presets that anncf holds in element 1), and the
 // economic life candidate. API is the oil gravity in degrees. Raises
@@ -39,28 +41,23 @@ void print_mean_values(const ECODAT& eco, const ANNVOL& annvol, rt::Units& units
 void run_cash_flow_year(std::int32_t I, float API, const ECODAT& eco, ANNVOL& annvol,
                         ANNCF& anncf, CashflowWork& work);
 
-// Step 5.22: the depreciation of the tangible capital of year I into
-// DEPREC of its years: XTANG(I) / DEPTIM in years I..INT(DEPTIM + I - 1)
-// with IACRS 0 (or a year ending by 1980), otherwise the five-year table of
-// the year ending (1981-1984, 1985, after 1985; none before). Shares of
-// years past NYEARS are lost. Nothing without capital in year I.
-void add_depreciation(std::int32_t I, const ECODAT& eco, const ANNVOL& annvol, ANNCF& anncf);
+// The loan on PCTBOR percent of year I's capital, in double precision (when
+// LOAN is not 0 and it exceeds 0.001 MM$), borrowed in year I with the
+// interest of the grace years before IREP1 borrowed in the year after each,
+// the last grace year being at most 49, then repaid by level payments
+// L x r / (1 - (1 + r) ** -N) at r = DEBTIR percent from max(IREP1, I) to
+// IREP2, booked up to NYEARS, into BORROW, DEBTIN, REPAY and UNAMRT. A rate
+// so small that 1 + r is 1 in single precision pays the balance off in equal
+// parts. (The in-situ model's loan, add_single_precision_loan, differs in
+// precision, in its grace years and in the order of its payment formula.)
+void add_double_precision_loan(std::int32_t I, const ECODAT& eco, ANNVOL& annvol);
 
-// Step 5.24: the loan on PCTBOR percent of year I's capital (when LOAN is
-// not 0 and it exceeds 0.001 MM$), borrowed in year I with the interest of
-// the grace years before IREP1 borrowed in the year after each (at most up
-// to year 50), then repaid by level payments at DEBTIR percent from
-// max(IREP1, I) to IREP2, booked up to NYEARS, into BORROW, DEBTIN, REPAY
-// and UNAMRT. A rate so small that 1 + r is 1 in single precision pays the
-// balance off in equal parts.
-void add_loan(std::int32_t I, const ECODAT& eco, ANNVOL& annvol);
-
-// Steps 7 to 9 over the economic life NLIFE: the factors PVFAC, the totals
-// and present values, the cumulative before-tax and discounted series, the
-// spread SDDCF (0 when its square would be negative), PVBTC, DCFMN and the
-// payout (999 when the discounted cumulative cash flow is not positive at
-// the end of the life or turns positive only at NYEARS or later; the year
-// before year 1 counts with -STRTUP).
+// The present values over the economic life NLIFE: the factors PVFAC, the
+// totals and present values, the cumulative before-tax and discounted series,
+// the spread SDDCF (0 when its square would be negative), PVBTC, DCFMN and the
+// payout (999 when the discounted cumulative cash flow is not positive at the
+// end of the life or turns positive only at NYEARS or later; the year before
+// year 1 counts with -STRTUP).
 void sum_present_values(const ECODAT& eco, const ANNVOL& annvol, ANNCF& anncf, ECOSUM& ecosum);
 
 }  // namespace co2flood

@@ -1,12 +1,14 @@
-// Step P13 of ECOINP, second part: the MAJOR PROJECT COSTS page and the
-// most-likely capital schedule (project capital before escalation).
+// The MAJOR PROJECT COSTS page and the most-likely capital schedule
+// (project capital before escalation).
 #include "co2flood/econ/ecoinp_steps.h"
+
+#include "econlib/money.h"
 
 namespace co2flood {
 
 void print_major_costs(std::int32_t IPIPYR, const ECODAT& e, const EcoinpWork& w,
-                       const ANNCF& anncf, rt::Units& units) {
-  const int out = ECONOMIC_REPORT;
+                       const ANNCF& anncf, const CNTRL& cntrl, rt::Units& units) {
+  const int out = cntrl.IPRNT;
   units.put(out, "('1',1X,'MAJOR PROJECT COSTS',/,2X,19('-'))");
   // A year of 10 or more does not fit I1 and prints as an asterisk.
   units.put(out, "(3X,'PIPELINE CAPITAL COST ...............',F10.1,'  M$-YR',I1)", e.PIPCST,
@@ -23,7 +25,8 @@ void print_major_costs(std::int32_t IPIPYR, const ECODAT& e, const EcoinpWork& w
             "'  TANGIBLE','  INTANGBL',/,2X,'----',7(2X,8('-')))");
   for (std::int32_t I = 1; I <= e.NLIFE; ++I) {
     units.put(out, "(2X,I3,1X,2F10.0,F9.1,F11.1,3F10.0)", I, e.PTANM(I), e.PINTM(I), e.PATINI(I),
-              w.PURCO2(I), anncf.CO2CST(I), e.JTANM(I) / 1000, e.JINTM(I) / 1000);
+              w.PURCO2(I), anncf.CO2CST(I), e.JTANM(I) / econlib::DOLLARS_PER_M,
+              e.JINTM(I) / econlib::DOLLARS_PER_M);
   }
 }
 

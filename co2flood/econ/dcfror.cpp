@@ -8,7 +8,7 @@ namespace co2flood {
 
 void DCFROR(std::int32_t N, std::int32_t IOUT2, std::int32_t IDISC, float& EFF, const Years& ATCF,
             float INFL, float DISC, float& ROR, float STRTUP, const ANNVOL& annvol,
-            rt::Units& units) {
+            const CNTRL& cntrl, rt::Units& units) {
   // co2flood's rules are the core's defaults: the last factor of an
   // iteration that does not converge, the floor X = 1.0 where no root is.
   const econlib::DcfrorResult r = econlib::find_rate_of_return<double>(
@@ -17,7 +17,7 @@ void DCFROR(std::int32_t N, std::int32_t IOUT2, std::int32_t IDISC, float& EFF, 
   EFF = r.EFF;
   // The heading comes with the first step that did not converge.
   if (IOUT2 <= 1 || r.NROWS == 0) return;
-  const int out = ECONOMIC_REPORT;
+  const int out = cntrl.IPRNT;
   units.put(out,
             "('0',/,/,2X,'DCFROR ITERATION',/,2X,16('-'),/,"
             "6X,'   ',5X,' OLD',5X,'DCFAT',6X,' NEW',/,"

@@ -1,6 +1,6 @@
-// The echo of the economic data: blocks E-1 (economic data), E-2 (taxes and
-// escalation) and E-3 (investment schedules), printed after the defaults so
-// that they show what the economics uses.
+// The echo of the economic data, of the taxes and escalation rates and of
+// the investment schedules, printed after the defaults so that it shows
+// what the economics uses.
 #include <algorithm>  // std::min
 
 #include "co2flood/econ/ecoinp_steps.h"
@@ -8,8 +8,8 @@
 namespace co2flood {
 
 void print_economic_data(float DEPTH, const rt::Text<4>& CODE, const ECODAT& e,
-                         const ECOSUM& s, rt::Units& units) {
-  const int out = ECONOMIC_REPORT;
+                         const ECOSUM& s, const CNTRL& cntrl, rt::Units& units) {
+  const int out = cntrl.IPRNT;
   units.put(out, "(/,2X,'ECONOMIC DATA',/,2X,13('-'))");
   units.put(out,
             "(3X,'NUMBER OF PROJECT YEARS .............',I8,/,"
@@ -55,8 +55,8 @@ void print_economic_data(float DEPTH, const rt::Text<4>& CODE, const ECODAT& e,
   }
 }
 
-void print_taxes_and_escalation(const ECODAT& e, rt::Units& units) {
-  const int out = ECONOMIC_REPORT;
+void print_taxes_and_escalation(const ECODAT& e, const CNTRL& cntrl, rt::Units& units) {
+  const int out = cntrl.IPRNT;
   units.put(out,
             "(/,2X,'TAXES AND ESCALATION',/,2X,20('-'),/,"
             "3X,'DISCOUNT RATE .......................',F10.3,'  FRACTION',/,"
@@ -92,27 +92,30 @@ void print_taxes_and_escalation(const ECODAT& e, rt::Units& units) {
 
 namespace {
 
-// One schedule of E-3: its title and rows 1..count (at most the 50 years).
+// One investment schedule: its title and rows 1..count (at most the 50
+// years).
 void print_schedule(const char* title, std::int32_t count, const Years& low, const Years& most,
-                    const Years& high, rt::Units& units) {
-  units.put(ECONOMIC_REPORT,
+                    const Years& high, const CNTRL& cntrl, rt::Units& units) {
+  units.put(cntrl.IPRNT,
             "(/,/,20X,A,/,/,10X,'YEAR        LOW         MOST LIKELY      HIGH ',/,"
             "10X,'----     ----------     -----------   -----------')",
             title);
   for (std::int32_t I = 1; I <= std::min(count, NYRMAX); ++I) {
-    units.put(ECONOMIC_REPORT, "(9X,I5,3F15.2)", I, low(I), most(I), high(I));
+    units.put(cntrl.IPRNT, "(9X,I5,3F15.2)", I, low(I), most(I), high(I));
   }
 }
 
 }  // namespace
 
 void print_investment_schedules(std::int32_t NTANG, std::int32_t NINTG, const ECODAT& e,
-                                rt::Units& units) {
+                                const CNTRL& cntrl, rt::Units& units) {
   if (NTANG != 0) {
-    print_schedule("TANGIBLE INVESTMENT SCHEDULE, $", NTANG, e.PTANL, e.PTANM, e.PTANH, units);
+    print_schedule("TANGIBLE INVESTMENT SCHEDULE, $", NTANG, e.PTANL, e.PTANM, e.PTANH,
+                   cntrl, units);
   }
   if (NINTG != 0) {
-    print_schedule("INTANGIBLE INVESTMENT SCHEDULE, $", NINTG, e.PINTL, e.PINTM, e.PINTH, units);
+    print_schedule("INTANGIBLE INVESTMENT SCHEDULE, $", NINTG, e.PINTL, e.PINTM, e.PINTH,
+                   cntrl, units);
   }
 }
 

@@ -8,29 +8,15 @@
 
 #include <cmath>  // std::pow
 
-#include "co2flood/tabint.h"
+#include "econlib/depreciation.h"
+#include "econlib/money.h"
 #include "econlib/secondary.h"
-#include "econlib/stcode.h"
 #include "econlib/welcst.h"
-#include "runtime/array.h"
+#include "econlib/year1_prices.h"
 
 namespace co2flood {
 
 namespace {
-
-// The oil price factor against the oil gravity: API degrees falling, the
-// factor at each; a general table and California's.
-constexpr double GRAVITY_API[5] = {40, 30, 20, 10, -16};
-constexpr double GRAVITY_FACTOR[5] = {1.0, 0.9383, 0.8383, 0.605, 0.0};
-constexpr double CA_API[5] = {40, 34, 20, 8, -37};
-constexpr double CA_FACTOR[5] = {0.875, 0.855, 0.7617, 0.6017, 0.0};
-
-double gravity_factor(const double (&api)[5], const double (&factor)[5], float API) {
-  std::int32_t I = 0;
-  std::int32_t IFLAG = 0;
-  return TABINT(rt::View<const double>(api, 5, "GRAVITY API"),
-                rt::View<const double>(factor, 5, "GRAVITY FACTOR"), 5, API, I, IFLAG);
-}
 
 // A value not above 0 takes value.
 void default_to(float& member, float value) {
@@ -47,27 +33,12 @@ void set_triple(Years& low, Years& most, Years& high, float l, float m, float h)
   high(1) = h;
 }
 
-// Steps 1 to 8: prices and costs of year 1 and the loan terms.
+// The prices and costs of year 1 and the loan terms.
 void default_prices(float API, float& GRVFAC, ECODAT& e) {
-  default_to(e.OILPRM(1), 30.0f);
-  const float OILP0 = e.OILPRM(1);  // the oil price before its gravity factor
-  if (e.ISTATE == econlib::STATE_NONE) {
-    GRVFAC = 1.0f;
-  } else {
-    GRVFAC = static_cast<float>(gravity_factor(GRAVITY_API, GRAVITY_FACTOR, API));
-    if (e.ISTATE == econlib::STATE_CA) {
-      GRVFAC = static_cast<float>(gravity_factor(CA_API, CA_FACTOR, API));
-    }
-  }
-  e.OILPRM(1) = GRVFAC * OILP0;
-  if (e.ISTATE == econlib::STATE_AK) e.OILPRM(1) = e.OILPRM(1) - 9.0f;
-  e.OILPRL(1) = 0.8f * e.OILPRM(1);
-  e.OILPRH(1) = 1.2f * e.OILPRM(1);
-  if (e.GASPRM(1) <= 0) {
-    e.GASPRM(1) = OILP0 / 6.0f;
-    e.GASPRL(1) = 0.8f * OILP0 / 6.0f;
-    e.GASPRH(1) = 1.2f * e.GASPRM(1);
-  }
+  // The factor is looked up in double precision.
+  GRVFAC = static_cast<float>(econlib::find_gravity_factor<double>(e.ISTATE, API));
+  econlib::fill_year1_prices(e.ISTATE, GRVFAC, e.OILPRL, e.OILPRM, e.OILPRH, e.GASPRL, e.GASPRM,
+                             e.GASPRH);
   if (e.VAROPM(1) <= 0) set_triple(e.VAROPL, e.VAROPM, e.VAROPH, 0.4f, 0.5f, 0.6f);
   if (e.CO2PRM(1) <= 0) set_triple(e.CO2PRL, e.CO2PRM, e.CO2PRH, 1.5f, 2.0f, 2.5f);
   if (e.LOAN != 0) {
@@ -78,7 +49,7 @@ void default_prices(float API, float& GRVFAC, ECODAT& e) {
   }
 }
 
-// Steps 9 to 18: life, rates, dates, the windfall base and the escalation.
+// The life, rates, dates, the windfall base and the escalation.
 void default_rates(ECODAT& e, ANNCF& anncf) {
   e.NLIFE = e.NYEARS;
   default_to(e.WTRTC, 0.03f);
@@ -90,17 +61,9 @@ void default_rates(ECODAT& e, ANNCF& anncf) {
   default_to(e.ROY, 0);
   default_to(e.OILUNC, 0.001f);
   for (float* v : {&e.FIT, &e.ITC, &e.SIT, &e.WCMON}) default_to(*v, 0);
-  if (e.DEPTIM > 0) {
-    e.IACRS = 0;
-  } else {
-    e.IACRS = 1;
-    e.DEPTIM = 5.0f;
-  }
-  default_to(e.WPTSTA, 1991.0f);
-  default_to(e.WPTEND, 1993.0f);
+  econlib::choose_depreciation(e.DEPTIM, e.IACRS);
   default_to(e.STDATE, 1985.0f);
-  econlib::fill_windfall_base(e.WPTBAS, e.INFL, e.STDATE);
-  e.WPTBY(1) = e.WPTBAS;
+  econlib::fill_windfall_defaults(e.WPTSTA, e.WPTEND, e.WPTBAS, e.INFL, e.STDATE, e.WPTBY);
   e.WTRTY(1) = e.WTRTC;
   anncf.YEAR(1) = e.STDATE;
   for (float* r : {&e.ESCOIL, &e.ESCGAS, &e.ESCCO2, &e.ESCTRT, &e.ESCOP, &e.ESCTAN, &e.ESCWO,
@@ -110,7 +73,7 @@ void default_rates(ECODAT& e, ANNCF& anncf) {
   e.ESCWPT = e.INFL + 0.02f;
 }
 
-// Steps 19 to 27: the well costs and what is built on them.
+// The well costs and what is built on them.
 void default_well_investment(float DEPTH, float OFFPAR, ECODAT& e, ECOSUM& s, ANNCF& anncf) {
   econlib::WELCST(e.ISTATE, e.IDIST, DEPTH, OFFPAR, e.GASPRM(1), s.CDRINJ, s.CEQPRD, s.CUPSEC,
                   s.CCONV, s.CUPOPS, s.CFIXOP, s.CFIXAD);
@@ -133,7 +96,7 @@ void default_well_investment(float DEPTH, float OFFPAR, ECODAT& e, ECOSUM& s, AN
   if (e.FIXOPM(1) <= 0) set_triple(e.FIXOPL, e.FIXOPM, e.FIXOPH, 0.8f * fixed, 1.0f * fixed, 1.2f * fixed);
   if (e.PTANM(1) <= 0) set_triple(e.PTANL, e.PTANM, e.PTANH, 0.8f * TANWEL, 1.0f * TANWEL, 1.2f * TANWEL);
   if (e.PINTM(1) <= 0) set_triple(e.PINTL, e.PINTM, e.PINTH, 0.8f * INTWEL, 1.0f * INTWEL, 1.2f * INTWEL);
-  anncf.CAPCHG = 0.03f * (e.PTANM(1) + e.PINTM(1)) / 1000.0f / 1000.0f;
+  anncf.CAPCHG = 0.03f * (e.PTANM(1) + e.PINTM(1)) / econlib::DOLLARS_PER_M / econlib::M_PER_MM;
 }
 
 }  // namespace

@@ -11,15 +11,14 @@
 #include "co2flood/econ/ecoinp.h"
 
 #include <string>  // std::to_string
-#include <vector>  // std::vector
 
 #include "co2flood/banner.h"
 #include "co2flood/econ/cstfac.h"
 #include "co2flood/econ/ecodef.h"
 #include "co2flood/econ/ecoinp_steps.h"
-#include "econlib/amount_cards.h"
 #include "econlib/secondary.h"
 #include "econlib/stcode.h"
+#include "econlib/yearly_cards.h"
 #include "runtime/cards.h"
 
 namespace co2flood {
@@ -35,7 +34,7 @@ void read_controls(ECODAT& e, EcoinpValues& own, const CNTRL& cntrl, rt::Units& 
   own.ICO2 = e.ICO2;
   if (e.NYEARS > NYRMAX) e.NYEARS = NYRMAX;
   if (e.ISTATE < 1 || e.ISTATE > econlib::NSTATE) {
-    units.put(ECONOMIC_REPORT,
+    units.put(cntrl.IPRNT,
               "('0',5X,'***** STATE NUMBER',I6,' IS NOT 1 TO 53: NO STATE CODE, ',"
               "'THE GENERAL OIL PRICE TABLE IS USED')",
               e.ISTATE);
@@ -43,21 +42,12 @@ void read_controls(ECODAT& e, EcoinpValues& own, const CNTRL& cntrl, rt::Units& 
   if (e.LOAN != 0) rt::read_items(cards, e.PCTBOR, e.DEBTIR, e.IREP1, e.IREP2);
 }
 
-// The values of years 1..NYEARS of a yearly array, on one read; with no
-// project years the read takes no value and still uses up its card (E9 and
-// E13).
-void read_years(Years& a, std::int32_t NYEARS, const CNTRL& cntrl, rt::Units& units) {
-  std::vector<rt::ListItem> kept;
-  rt::add_targets(kept, rt::list_range(a, 1, NYEARS));
-  rt::read_counted_list(units.cards(cntrl.ICARD), kept, NYEARS);
-}
-
 // The cards of one investment schedule (E15).
 void read_investment(const char* what, std::int32_t count, Years& low, Years& most, Years& high,
                      const CNTRL& cntrl, rt::Units& units) {
   econlib::read_amount_cards(units.cards(cntrl.ICARD), count, low, most, high,
                              [&](std::int32_t YEAR) {
-                               units.put(ECONOMIC_REPORT,
+                               units.put(cntrl.IPRNT,
                                          "('0',5X,'***** ',A,' INVESTMENT CARD OF YEAR',I6,"
                                          "' IS NOT FOR YEAR 1 TO 50 AND IS LEFT OUT')",
                                          what, YEAR);
@@ -82,14 +72,14 @@ void read_data_cards(ECODAT& e, ECOAUX& aux, EcoinpValues& own, const CNTRL& cnt
   rt::read_items(cards, e.SECBAS, e.SECRAT, e.SECDCL);
   own.SECRAT = e.SECRAT;
   own.SECDCL = e.SECDCL;
-  if (e.ISO == 1) read_years(e.SECOIL, e.NYEARS, cntrl, units);
+  if (e.ISO == 1) econlib::read_years(cards, e.SECOIL, e.NYEARS);
   e.DEPTIM = own.DEPTIM;
   rt::read_items(cards, e.DISC, e.INFL, e.ROY, e.SEV, e.FIT, e.ITC, e.DEPTIM, e.SIT);
   own.DEPTIM = e.DEPTIM;
   rt::read_items(cards, e.WPTRAT, e.WPTSTA, e.WPTEND, e.STDATE, e.WPTBAS);
   rt::read_items(cards, e.ESCOIL, e.ESCGAS, e.ESCCO2, e.ESCOP, e.ESCTRT, e.ESCTAN, e.ESCINT,
                  e.ESCWO);
-  read_years(e.PATINI, e.NYEARS, cntrl, units);
+  econlib::read_years(cards, e.PATINI, e.NYEARS);
   if (own.KPRICE > 0) {
     rt::read_items(cards, e.OILPRL(1), e.OILPRM(1), e.OILPRH(1));
     rt::read_items(cards, e.GASPRL(1), e.GASPRM(1), e.GASPRH(1));
@@ -109,7 +99,7 @@ void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1,
             float& F3, float& F4, float& F5, float& R1, const PROFIL& profil, ECODAT& eco,
             ECOAUX& aux, ANNVOL& annvol, ANNCF& anncf, ECOSUM& ecosum, EcoinpValues& own,
             const CNTRL& cntrl, rt::Units& units) {
-  // 1-2: the title under the banner, the controls and the loan.
+  // The title under the banner, the controls and the loan.
   aux.IFXFLG = 0;
   std::optional<rt::Card> title = units.read_card(cntrl.ICARD);
   if (!title) {
@@ -121,27 +111,27 @@ void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1,
   BANNER(eco.TITLE, cntrl, units);
   read_controls(eco, own, cntrl, units);
 
-  // 3-4: the yearly volumes of one pattern, then the data cards.
+  // The yearly volumes of one pattern, then the data cards.
   fill_pattern_volumes(NPROF, profil, eco, annvol, anncf);
   read_data_cards(eco, aux, own, cntrl, units);
 
-  // 5: the cost factors of the deck's oil price, then the defaults.
+  // The cost factors of the deck's oil price, then the defaults.
   OILP0 = eco.OILPRM(1);
   if (OILP0 <= 0) OILP0 = 30.0f;
   CSTFAC(OILP0, F1, F2, F3, F4, F5, R1, eco.ISTATE);
   const float OFFPAR = 0.0f;  // parameter of the PO well-cost formulas
   ECODEF(NPROF, DEPTH, OFFPAR, API, own.GRVFAC, eco, ecosum, anncf);
 
-  // 6: the state code and the echo of the data.
+  // The state code and the echo of the data.
   if (eco.ISTATE >= 1 && eco.ISTATE <= econlib::NSTATE) {
     econlib::STCODE(own.CODE, eco.ISTATE, econlib::NSTATE);
   } else {
     own.CODE = rt::Text<4>();
   }
-  print_economic_data(DEPTH, own.CODE, eco, ecosum, units);
-  print_taxes_and_escalation(eco, units);
+  print_economic_data(DEPTH, own.CODE, eco, ecosum, cntrl, units);
+  print_taxes_and_escalation(eco, cntrl, units);
 
-  // 7-8: the pipeline's operating cost, the year-1 fixed costs set aside,
+  // The pipeline's operating cost, the year-1 fixed costs set aside,
   // the overhead of the patterns initiated; the investment schedules.
   EcoinpWork w;
   w.F1 = F1;
@@ -151,19 +141,19 @@ void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1,
   eco.PIPFOP = eco.PIPFOM * eco.PIPDST;
   set_aside_fixed_costs(eco, w);
   add_initiation_overhead(eco, anncf);
-  print_investment_schedules(own.NTANG, own.NINTG, eco, units);
+  print_investment_schedules(own.NTANG, own.NINTG, eco, cntrl, units);
 
-  // 9: pattern life, project, plant and pipeline, the pages, escalation.
+  // Pattern life, project, plant and pipeline, the pages, escalation.
   find_pattern_life(eco, w);
   build_project(eco, w);
-  add_plant_and_pipeline(own.IPIPYR, eco, aux, w, units);
-  print_prices_and_costs(eco, w, units);
+  add_plant_and_pipeline(own.IPIPYR, eco, aux, w, cntrl, units);
+  print_prices_and_costs(eco, w, cntrl, units);
   buy_co2(eco, w, anncf);
   econlib::fill_related_oil(eco.SECBAS, eco.STDATE, eco.NLIFE, eco.SECOIL, eco.JOIL, eco.SECRAT,
                             eco.RELOIL);
   if (eco.IOUT2 != 0) {
-    print_volume_table(eco, w, units);
-    print_major_costs(own.IPIPYR, eco, w, anncf, units);
+    print_volume_table(eco, w, cntrl, units);
+    print_major_costs(own.IPIPYR, eco, w, anncf, cntrl, units);
   }
   escalate_schedules(eco, w, anncf);
 }

@@ -41,7 +41,7 @@ struct EcoinpValues {
 };
 
 // Reads and evaluates the economic cards of the case from unit ICARD and
-// prints the economic pages on unit 6. NPROF is the number of valid points
+// prints the economic pages on IPRNT. NPROF is the number of valid points
 // of profil (below 1: no point, every yearly volume is 0), DEPTH the
 // formation depth in feet and API the oil gravity in degrees. Returns OILP0,
 // the most-likely year-1 oil price as read (30 when not above 0), and the

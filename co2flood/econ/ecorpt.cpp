@@ -2,6 +2,7 @@
 #include "co2flood/econ/ecorpt.h"
 
 #include "co2flood/econ/ecorpt_steps.h"
+#include "econlib/money.h"
 #include "econlib/year_blocks.h"
 
 namespace co2flood {
@@ -26,8 +27,8 @@ struct YearlyRow {
 constexpr bool SEPARATOR = true;
 
 void print_block(const econlib::YearBlock& b, const ECODAT& e, const ANNVOL& v, const ANNCF& c,
-                 rt::Units& units) {
-  const int out = ECONOMIC_REPORT;
+                 const CNTRL& cntrl, rt::Units& units) {
+  const int out = cntrl.IPRNT;
   // The rows, in the order of the table.
   const YearlyRow rows[] = {
       {"YEAR ENDING .........................", 0, c.YEAR, SEPARATOR},
@@ -106,9 +107,10 @@ void print_block(const econlib::YearBlock& b, const ECODAT& e, const ANNVOL& v, 
 
 }  // namespace
 
-void print_yearly_blocks(const ECODAT& e, const ANNVOL& v, const ANNCF& c, rt::Units& units) {
-  econlib::walk_year_blocks(e.NYEARS,
-                            [&](const econlib::YearBlock& b) { print_block(b, e, v, c, units); });
+void print_yearly_blocks(const ECODAT& e, const ANNVOL& v, const ANNCF& c, const CNTRL& cntrl,
+                         rt::Units& units) {
+  econlib::walk_year_blocks(
+      e.NYEARS, [&](const econlib::YearBlock& b) { print_block(b, e, v, c, cntrl, units); });
 }
 
 void ECORPT(ECODAT& e, ANNVOL& v, const ANNCF& c, const ECOSUM& s, const CNTRL& cntrl,
@@ -116,14 +118,14 @@ void ECORPT(ECODAT& e, ANNVOL& v, const ANNCF& c, const ECOSUM& s, const CNTRL& 
   if (e.IOUT2 >= 1) {
     // Prices back in $, volumes in thousands.
     for (std::int32_t I = 1; I <= e.NYEARS; ++I) {
-      v.XPRICE(I) = v.XPRICE(I) * 1000000;
-      v.XGASP(I) = v.XGASP(I) * 1000000;
+      v.XPRICE(I) = v.XPRICE(I) * econlib::DOLLARS_PER_MM;
+      v.XGASP(I) = v.XGASP(I) * econlib::DOLLARS_PER_MM;
       for (YearsD* a : {&v.XOIL, &v.XGAS, &v.XWAT, &v.XCO2}) (*a)(I) = (*a)(I) / 1000;
       e.JCO2P(I) = e.JCO2P(I) / 1000;
     }
-    print_yearly_blocks(e, v, c, units);
+    print_yearly_blocks(e, v, c, cntrl, units);
   }
-  if (e.IOUT2 >= 2) print_undiscounted_results(e, c, s, units);
+  if (e.IOUT2 >= 2) print_undiscounted_results(e, c, s, cntrl, units);
   print_summary(e, s, cntrl, units);
 }
 

@@ -15,7 +15,7 @@ namespace co2flood {
 // the plot file on it, empty, and then CO2.XFR).
 inline constexpr int XFR = 15;
 
-// Prints the economic analysis of the case on unit 6, by IOUT2: 1 or more
+// Prints the economic analysis of the case on IPRNT, by IOUT2: 1 or more
 // the undiscounted yearly values in blocks of ten years (all NYEARS
 // years), 2 or more also the undiscounted results and the table of
 // cumulative cash flows over the economic life NLIFE, and always the

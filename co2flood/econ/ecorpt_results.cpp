@@ -1,5 +1,5 @@
-// Parts B and C of ECORPT: the undiscounted results with the table of
-// cumulative cash flows, and the summary of the project's production,
+// The undiscounted results of the economic report with the table of
+// cumulative cash flows, and its summary of the project's production,
 // present values and profitability.
 #include "co2flood/banner.h"
 #include "co2flood/econ/ecorpt_steps.h"
@@ -15,8 +15,8 @@ float ratio_of(double num, double den) { return static_cast<float>(ratio_or_zero
 }  // namespace
 
 void print_undiscounted_results(const ECODAT& e, const ANNCF& c, const ECOSUM& s,
-                                rt::Units& units) {
-  const int out = ECONOMIC_REPORT;
+                                const CNTRL& cntrl, rt::Units& units) {
+  const int out = cntrl.IPRNT;
   units.put(out, "('1')");
   units.put(out,
             "(/,4X,'UNDISCOUNTED MEAN RESULTS',/,4X,25('-'),/,"
@@ -68,7 +68,7 @@ void print_undiscounted_results(const ECODAT& e, const ANNCF& c, const ECOSUM& s
 }
 
 void print_summary(const ECODAT& e, const ECOSUM& s, const CNTRL& cntrl, rt::Units& units) {
-  const int out = ECONOMIC_REPORT;
+  const int out = cntrl.IPRNT;
   BANNER(e.TITLE, cntrl, units);
   const float gross_ratio = ratio_of(s.CUMCI, s.CUMOSL);  // CO2 per oil sold, MSCF/BBL
   const float net_ratio = ratio_of(s.CUMCI - s.CUMCP, s.CUMOSL);

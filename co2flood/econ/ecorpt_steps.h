@@ -1,6 +1,6 @@
-// The three parts of ECORPT, for its own files: the yearly blocks (part A),
-// the undiscounted results with the cash-flow table (part B) and the
-// summary (part C).
+// The three pages of ECORPT, for its own files: the yearly blocks of the
+// undiscounted mean values, the undiscounted results with the cash-flow
+// table and the summary.
 #pragma once
 
 #include "co2flood/blocks.h"
@@ -9,19 +9,19 @@
 
 namespace co2flood {
 
-// Part A: the 49 rows of undiscounted mean values of years 1..NYEARS in
-// blocks of ten years, each block on a new page; values as the blocks hold
+// The yearly blocks: the 49 rows of undiscounted mean values of years 1..NYEARS
+// in blocks of ten years, each block on a new page; values as the blocks hold
 // them (prices in $, volumes in thousands after ECORPT's conversion).
 void print_yearly_blocks(const ECODAT& eco, const ANNVOL& annvol, const ANNCF& anncf,
-                         rt::Units& units);
+                         const CNTRL& cntrl, rt::Units& units);
 
-// Part B: on a new page the undiscounted totals and the derived operating
-// cost, capital investment and project expense, then the present-value
-// factors and cumulative cash flows of years 1..NLIFE.
+// The undiscounted results: on a new page the undiscounted totals and the
+// derived operating cost, capital investment and project expense, then the
+// present-value factors and cumulative cash flows of years 1..NLIFE.
 void print_undiscounted_results(const ECODAT& eco, const ANNCF& anncf, const ECOSUM& ecosum,
-                                rt::Units& units);
+                                const CNTRL& cntrl, rt::Units& units);
 
-// Part C: the banner with the economic title, the production summary, the
+// The summary: the banner with the economic title, the production summary, the
 // present-value results and the project profitability.
 void print_summary(const ECODAT& eco, const ECOSUM& ecosum, const CNTRL& cntrl,
                    rt::Units& units);

@@ -1,4 +1,5 @@
-// Step P14 of ECOINP: the schedules in the units and dollars of each year.
+// The escalation of ECOINP: the schedules in the units and dollars of each
+// year.
 //
 // Prices and unit costs escalate from their year-1 value, the project's
 // fixed costs, capital and overhead in place; the workover cost becomes the

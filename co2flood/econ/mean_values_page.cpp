@@ -1,10 +1,12 @@
-// Step 2 of CASHFL: the table PROJECT MEAN VALUES - ESCALATED, in $.
+// The table PROJECT MEAN VALUES - ESCALATED of the cash flow, in $.
 #include "co2flood/econ/cashfl_steps.h"
+
+#include "econlib/money.h"
 
 namespace co2flood {
 
-void print_mean_values(const ECODAT& e, const ANNVOL& v, rt::Units& units) {
-  const int out = ECONOMIC_REPORT;
+void print_mean_values(const ECODAT& e, const ANNVOL& v, const CNTRL& cntrl, rt::Units& units) {
+  const int out = cntrl.IPRNT;
   units.put(out, "('1',35X,'PROJECT MEAN VALUES - ESCALATED',/,36X,31('-'),/)");
   units.put(out,
             "(2X,'    ','     OIL  ','     GAS  ','     CO2  ','  TANGIBLE','  INTANGBL',"
@@ -16,8 +18,9 @@ void print_mean_values(const ECODAT& e, const ANNVOL& v, rt::Units& units) {
             "2X,'----',10('  --------'))");
   for (std::int32_t I = 1; I <= e.NLIFE; ++I) {
     units.put(out, "(2X,I3,3F10.2,1X,3F10.0,2F10.3,F10.0,F10.3)", I, v.XPRICE(I), v.XGASP(I),
-              v.XCO2P(I), v.XTANG(I) / 1000, v.XINTG(I) / 1000, v.XFIXOP(I) / 1000, v.XVAROP(I),
-              v.XTREAT(I), v.XWKOV(I) / 1000, e.WTRTY(I));
+              v.XCO2P(I), v.XTANG(I) / econlib::DOLLARS_PER_M, v.XINTG(I) / econlib::DOLLARS_PER_M,
+              v.XFIXOP(I) / econlib::DOLLARS_PER_M, v.XVAROP(I), v.XTREAT(I),
+              v.XWKOV(I) / econlib::DOLLARS_PER_M, e.WTRTY(I));
   }
 }
 

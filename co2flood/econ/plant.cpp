@@ -1,5 +1,5 @@
-// Steps P6 to P9 and P11 of ECOINP: the CO2 recycle plant and the pipeline,
-// and the CO2 bought each year.
+// The CO2 recycle plant and the pipeline of ECOINP, and the CO2 bought
+// each year.
 //
 // The plant is sized on 75 % of the peak gas plus CO2 production; above 60
 // MMSCF/D it is built as two plants of half the size, the second 5 years
@@ -10,7 +10,9 @@
 
 #include <cmath>  // std::exp, std::log, std::pow
 
+#include "co2flood/field_units.h"
 #include "co2flood/tabint.h"
+#include "econlib/money.h"
 
 namespace co2flood {
 
@@ -25,13 +27,13 @@ constexpr double LN_CAPITAL_TYPE2[7] = {-4.234, 0.372, 0.876, 1.569, 2.674, 3.02
 // The plant capital of the table at capacity 0.75 x PKTOT (MMSCF/D), M$;
 // above 400 MMSCF/D the capital of 400 (big, M$) scaled by the 0.6 power.
 float plant_capital(const double (&capital)[7], float PKTOT, float big) {
-  if (PKTOT > 400) return std::pow(PKTOT / 400, 0.6f) * 1000 * big;
+  if (PKTOT > 400) return std::pow(PKTOT / 400, 0.6f) * econlib::M_PER_MM * big;
   const float L = std::log(0.75f * PKTOT);  // log of the capacity
   std::int32_t I = 0;
   std::int32_t IFLAG = 0;
   const double ln_capital = TABINT(rt::View<const double>(LN_CAPACITY, 7, "LN_CAPACITY"),
                                    rt::View<const double>(capital, 7, "LN_CAPITAL"), 7, L, I, IFLAG);
-  return static_cast<float>(std::exp(ln_capital) * 1000.0f);
+  return static_cast<float>(std::exp(ln_capital) * econlib::M_PER_MM);
 }
 
 // The operating costs of a type-1 plant from the peak CO2 rate (MMSCF/D).
@@ -62,11 +64,11 @@ void type2_operating_cost(const EcoinpWork& w, float& PLTOPC, float& PLTFOP) {
   }
 }
 
-// Step P6: size, type, capital and operating costs of the plant.
+// The size, type, capital and operating costs of the plant.
 void size_plant(ECODAT& e, const ECOAUX& aux, EcoinpWork& w) {
-  w.PKCO2 = w.PKCO2 / 365;
-  w.PKGAS = w.PKGAS / 365;
-  w.PKTOT = w.PKTOT / 365;
+  w.PKCO2 = w.PKCO2 / DAYS_PER_YEAR;
+  w.PKGAS = w.PKGAS / DAYS_PER_YEAR;
+  w.PKTOT = w.PKTOT / DAYS_PER_YEAR;
   e.TWOPLT = w.PKTOT > 60.0f;
   if (e.TWOPLT) {
     w.PKTOT = w.PKTOT / 2;
@@ -100,47 +102,48 @@ void size_plant(ECODAT& e, const ECOAUX& aux, EcoinpWork& w) {
 // Adds a capital amount (M$) to the tangible capital of project year Y, as
 // LOW, MOST LIKELY and HIGH $; a year past the schedule is left out with a
 // line saying so.
-void add_capital(const char* what, std::int32_t Y, float amount, ECODAT& e, rt::Units& units) {
+void add_capital(const char* what, std::int32_t Y, float amount, ECODAT& e, const CNTRL& cntrl,
+                 rt::Units& units) {
   if (Y > NYRMAX) {
-    units.put(ECONOMIC_REPORT,
+    units.put(cntrl.IPRNT,
               "('0',5X,'***** ',A,' CAPITAL IN PROJECT YEAR',I6,"
               "' IS BEYOND THE 50-YEAR SCHEDULE AND IS LEFT OUT')",
               what, Y);
     return;
   }
-  e.JTANL(Y) += amount * 1000 * 0.9f;
-  e.JTANM(Y) += amount * 1000;
-  e.JTANH(Y) += amount * 1000 * 1.1f;
+  e.JTANL(Y) += amount * econlib::DOLLARS_PER_M * 0.9f;
+  e.JTANM(Y) += amount * econlib::DOLLARS_PER_M;
+  e.JTANH(Y) += amount * econlib::DOLLARS_PER_M * 1.1f;
 }
 
 }  // namespace
 
 void add_plant_and_pipeline(std::int32_t& IPIPYR, ECODAT& e, const ECOAUX& aux, EcoinpWork& w,
-                            rt::Units& units) {
+                            const CNTRL& cntrl, rt::Units& units) {
   if (IPIPYR <= 0) IPIPYR = 1;
   if (e.IPLTYR <= 0) e.IPLTYR = 1;
   size_plant(e, aux, w);
 
-  // P7: the pipeline's operating cost ($/yr) and the two capital amounts.
+  // The pipeline's operating cost ($/yr) and the two capital amounts.
   for (std::int32_t I = 1; I <= e.NLIFE; ++I) {
-    e.FIXOPL(I) += e.PIPFOP * 1000 * 0.8f;
-    e.FIXOPM(I) += e.PIPFOP * 1000;
-    e.FIXOPH(I) += e.PIPFOP * 1000 * 1.2f;
+    e.FIXOPL(I) += e.PIPFOP * econlib::DOLLARS_PER_M * 0.8f;
+    e.FIXOPM(I) += e.PIPFOP * econlib::DOLLARS_PER_M;
+    e.FIXOPH(I) += e.PIPFOP * econlib::DOLLARS_PER_M * 1.2f;
   }
-  add_capital("PIPELINE", IPIPYR, e.PIPCST, e, units);
-  add_capital("CO2 PLANT", e.IPLTYR, e.PLTCAP, e, units);
+  add_capital("PIPELINE", IPIPYR, e.PIPCST, e, cntrl, units);
+  add_capital("CO2 PLANT", e.IPLTYR, e.PLTCAP, e, cntrl, units);
 
-  // P8: the treating and recycle cost of the plant's operating cost, $/MSCF.
+  // The treating and recycle cost of the plant's operating cost, $/MSCF.
   if (e.TRTM(1) == 0) {
     const float rate = e.ICO2 == 2 ? w.PKTOT : w.PKCO2;  // MMSCF/D treated
-    e.TRTM(1) = w.PLTOPC / rate * 1000 / 365;
+    e.TRTM(1) = w.PLTOPC / rate * 1000 / DAYS_PER_YEAR;
     if (e.TRTM(1) > 0.3f) e.TRTM(1) = 0.3f;
     e.TRTL(1) = 0.8f * e.TRTM(1);
     e.TRTH(1) = 1.2f * e.TRTM(1);
   }
 
-  // P9: the second plant, 5 years after the first.
-  if (e.TWOPLT) add_capital("SECOND CO2 PLANT", e.IPLTYR + 5, e.PLTCAP, e, units);
+  // The second plant, 5 years after the first.
+  if (e.TWOPLT) add_capital("SECOND CO2 PLANT", e.IPLTYR + 5, e.PLTCAP, e, cntrl, units);
 }
 
 void buy_co2(const ECODAT& e, EcoinpWork& w, ANNCF& anncf) {

@@ -1,4 +1,4 @@
-// Step P10 of ECOINP: the PRICES AND COSTS page.
+// The PRICES AND COSTS page of ECOINP.
 //
 // It shows the year-1 prices and costs that the cash flow uses, defaults
 // included, times their cost factors; the arrays keep the unscaled values.
@@ -20,8 +20,9 @@ constexpr const char* PLANT_HEADINGS[4] = {
 
 }  // namespace
 
-void print_prices_and_costs(const ECODAT& e, const EcoinpWork& w, rt::Units& units) {
-  const int out = ECONOMIC_REPORT;
+void print_prices_and_costs(const ECODAT& e, const EcoinpWork& w, const CNTRL& cntrl,
+                            rt::Units& units) {
+  const int out = cntrl.IPRNT;
   const float F3 = w.F3;
   const float F5 = w.F5;
   units.put(out,

@@ -1,8 +1,12 @@
-// Steps P2 to P5 of ECOINP: the year-1 fixed costs set aside, the overhead
-// of the patterns initiated, the pattern life and the project build-up.
+// The project schedule of ECOINP: the year-1 fixed costs set aside, the
+// overhead of the patterns initiated, the pattern life and the project
+// build-up.
 #include "co2flood/econ/ecoinp_steps.h"
 
 #include <algorithm>  // std::min
+
+#include "econlib/cohorts.h"
+#include "econlib/money.h"
 
 namespace co2flood {
 
@@ -26,7 +30,7 @@ void find_pattern_life(const ECODAT& e, EcoinpWork& w) {
     const float revenue =
         (e.POIL(K) * e.OILPRM(1) + e.PGAS(K) * e.GASPRM(1)) * (1 - e.ROY) * (1 - e.SEV);
     const float cost = (e.PWAT(K) * e.WTRTY(1) + e.PCO2P(K) * e.TRTM(1) + e.POIL(K) * e.VAROPM(1) +
-                        e.WOVER(1) / 1000 + e.FIXOP1 / 1000) *
+                        e.WOVER(1) / econlib::DOLLARS_PER_M + e.FIXOP1 / econlib::DOLLARS_PER_M) *
                            w.F3 * 1.2f +
                        e.PCO2(K) * w.F5 * e.CO2PRM(1);
     if (revenue >= cost) w.PLIFE = K;
@@ -42,22 +46,17 @@ void build_project(ECODAT& e, EcoinpWork& w) {
     const std::int32_t LAST = std::min(J + w.PLIFE - 1, e.NLIFE);
     for (std::int32_t I = J; I <= LAST; ++I) {
       const std::int32_t A = I - J + 1;  // the patterns' year of life
-      e.JOILL(I) += e.POIL(A) * (1 - e.OILUNC) * N;
-      e.JOILH(I) += e.POIL(A) * (1 + e.OILUNC) * N;
-      e.JOIL(I) += e.POIL(A) * N;
+      econlib::add_cohort_oil(I, A, N, e.OILUNC, e.POIL, {e.JOILL, e.JOIL, e.JOILH});
       e.JGAS(I) += e.PGAS(A) * N;
       e.JWAT(I) += e.PWAT(A) * N;
       e.JCO2(I) += e.PCO2(A) * N;
       e.JCO2P(I) += e.PCO2P(A) * N;
-      e.FIXOPL(I) += w.FIXOL1 * N;
-      e.FIXOPM(I) += e.FIXOP1 * N;
-      e.FIXOPH(I) += w.FIXOH1 * N;
-      e.JTANL(I) += e.PTANL(A) * w.F1 * N / w.F2;
-      e.JTANM(I) += e.PTANM(A) * w.F1 * N / w.F2;
-      e.JTANH(I) += e.PTANH(A) * w.F1 * N / w.F2;
-      e.JINTL(I) += e.PINTL(A) * w.F1 * N / w.F2;
-      e.JINTM(I) += e.PINTM(A) * w.F1 * N / w.F2;
-      e.JINTH(I) += e.PINTH(A) * w.F1 * N / w.F2;
+      econlib::add_cohort_fixed_cost(I, N, w.FIXOL1, e.FIXOP1, w.FIXOH1,
+                                     {e.FIXOPL, e.FIXOPM, e.FIXOPH});
+      econlib::add_cohort_capital(I, A, N, w.F1, w.F2, {e.PTANL, e.PTANM, e.PTANH},
+                                  {e.JTANL, e.JTANM, e.JTANH});
+      econlib::add_cohort_capital(I, A, N, w.F1, w.F2, {e.PINTL, e.PINTM, e.PINTH},
+                                  {e.JINTL, e.JINTM, e.JINTH});
     }
     // Year J is complete: later starts add nothing to it.
     if (e.JCO2P(J) + e.JGAS(J) > w.PKTOT) w.PKTOT = e.JCO2P(J) + e.JGAS(J);

@@ -1,10 +1,12 @@
-// Step P13 of ECOINP, first part: the yearly pattern and project volumes.
+// The table of the yearly pattern and project volumes, before the
+// escalation.
 #include "co2flood/econ/ecoinp_steps.h"
 
 namespace co2flood {
 
-void print_volume_table(const ECODAT& e, const EcoinpWork& w, rt::Units& units) {
-  const int out = ECONOMIC_REPORT;
+void print_volume_table(const ECODAT& e, const EcoinpWork& w, const CNTRL& cntrl,
+                        rt::Units& units) {
+  const int out = cntrl.IPRNT;
   units.put(out,
             "(/,'0',25X,'ANNUAL PATTERN AND PROJECT VOLUMES PRODUCED AND CO2 INJECTED',/,"
             "26X,60('-'),/)");

@@ -1,5 +1,5 @@
-// Step V of ECOINP: the schedule arrays cleared and the yearly volumes of
-// one pattern from the performance model's cumulative profile.
+// The schedule arrays of ECOINP cleared and the yearly volumes of one
+// pattern from the performance model's cumulative profile.
 #include "co2flood/econ/ecoinp_steps.h"
 
 #include "co2flood/tabint.h"

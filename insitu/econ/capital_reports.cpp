@@ -1,19 +1,22 @@
-// Reports R4 and R5: the major capital items and the project capital
+// The capital reports: the major capital items and the project capital
 // schedule, before the escalation (the compressor capital apart).
 #include "insitu/econ/ecoinp_steps.h"
+
+#include "econlib/money.h"
 
 namespace insitu {
 
 namespace {
 
-// A well cost of R4: the cost, or 0 when the pattern has no such well.
+// A well cost of the MAJOR CAPITAL ITEMS: the cost, or 0 when the pattern has
+// no such well.
 float cost_of_wells(float wells, float cost) { return wells == 0 ? 0.0f : cost; }
 
 }  // namespace
 
 void print_capital_reports(const ECOPAR& e, const ANNCSH& csh, const ECOTOT& tot, const EcoinpWork& w,
                            rt::Units& units, int p) {
-  // R4, on a page of its own.
+  // The MAJOR CAPITAL ITEMS, on a page of their own.
   if (e.WPP1 + e.WPP2 + e.WPP3 + e.WPP4 != 0) {
     units.put(p, "('1')");
     units.put(p, "('0','MAJOR CAPITAL ITEMS',/,1X,19('-'))");
@@ -28,7 +31,8 @@ void print_capital_reports(const ECOPAR& e, const ANNCSH& csh, const ECOTOT& tot
     units.put(p, "(3X,'TOTAL FACILITIES CAPITAL ............',F10.1,'  M$      ')", w.TFCAP);
   }
 
-  // R5: per-pattern capital by pattern year, the project's by project year.
+  // The capital schedule: per-pattern capital by pattern year, the project's by
+  // project year.
   units.put(p, "('0',25X,'PROJECT CAPITAL SCHEDULE - MOST LIKELY',/,26X,38('-'),/)");
   units.put(p,
             "(9X,'--- PATTERN ---',4X,'PATTERNS',1X,'    AIR   ','    HP    ',6X,'--- PROJECT M$ ---',/,"
@@ -36,8 +40,8 @@ void print_capital_reports(const ECOPAR& e, const ANNCSH& csh, const ECOTOT& tot
             "'  INTANGBL',/,2X,'----',8('  --------'))");
   for (std::int32_t I = 1; I <= e.NLIFE; ++I)
     units.put(p, "(2X,I3,1X,2F10.0,2F10.1,4F10.0)", I, e.PTANM(I), e.PINTM(I), e.PATINI(I) + e.PATZON(I),
-              csh.QAIRD(I), project_horsepower(e.JKWH(I)), e.CMPCST(I) / 1000, e.JTANM(I) / 1000,
-              e.JINTM(I) / 1000);
+              csh.QAIRD(I), project_horsepower(e.JKWH(I)), e.CMPCST(I) / econlib::DOLLARS_PER_M,
+              e.JTANM(I) / econlib::DOLLARS_PER_M, e.JINTM(I) / econlib::DOLLARS_PER_M);
 }
 
 }  // namespace insitu

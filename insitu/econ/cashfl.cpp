@@ -6,14 +6,20 @@
 #include <cmath>             // std::pow, std::sqrt
 #include <initializer_list>  // the lists of arrays
 
-#include "econlib/secondary.h"
+#include "econlib/depreciation.h"
+#include "econlib/money.h"
+#include "econlib/payout.h"
+#include "econlib/spread.h"
+#include "econlib/stcode.h"
+#include "econlib/windfall_tax.h"
 #include "insitu/econ/dcfror.h"
+#include "insitu/field_units.h"
 
 namespace insitu {
 
 namespace {
 
-// Steps 1 and 2: the means, still in dollars, and the spreads in MM$ (the
+// The means, still in dollars, and the spreads in MM$ (the
 // oil's in barrels), from the LOW and HIGH arrays as they stand.
 void set_means_and_spreads(float PMULT, float F2, float F3, std::int32_t NYEARS, const ECOPAR& e, MEANYR& m) {
   for (std::int32_t I = 1; I <= NYEARS; ++I) {
@@ -23,7 +29,7 @@ void set_means_and_spreads(float PMULT, float F2, float F3, std::int32_t NYEARS,
     m.XAIR(I) = e.JAIR(I);
     m.XPRICE(I) = e.OILPRM(I) * PMULT;
     // Alaska's 9 $/bbl come off after the multiplier.
-    if (e.ISTATE == 50) m.XPRICE(I) = (m.XPRICE(I) / PMULT + 9) * PMULT - 9;
+    if (e.ISTATE == econlib::STATE_AK) m.XPRICE(I) = (m.XPRICE(I) / PMULT + 9) * PMULT - 9;
     m.XGASP(I) = e.GASPRM(I) * PMULT;
     m.XWKOV(I) = e.WOVER(I) * F3;
     m.XFIXOP(I) = e.FIXOPM(I) * F3;
@@ -33,18 +39,18 @@ void set_means_and_spreads(float PMULT, float F2, float F3, std::int32_t NYEARS,
     m.XINTG(I) = e.JINTM(I) * F2;
     for (Years* a : {&m.BORROW, &m.REPAY, &m.DEBTIN, &m.UNAMRT}) (*a)(I) = 0.0f;
 
-    m.SQOIL(I) = (e.JOILH(I) - e.JOILL(I)) / 2.65f;
-    m.SPRICE(I) = (e.OILPRH(I) - e.OILPRL(I)) / 2.65f / 1000000;
-    m.SGASP(I) = (e.GASPRH(I) - e.GASPRL(I)) / 2.65f / 1000000;
-    m.SFIXOP(I) = (e.FIXOPH(I) - e.FIXOPL(I)) / 2.65f / 1000000;
-    m.SVAROP(I) = (e.VAROPH(I) - e.VAROPL(I)) / 2.65f / 1000000;
-    m.SDRVOP(I) = (e.DRVH(I) - e.DRVL(I)) / 2.65f / 1000000;
-    m.STANG(I) = (e.JTANH(I) - e.JTANL(I)) / 2.65f / 1000000;
-    m.SINTG(I) = (e.JINTH(I) - e.JINTL(I)) / 2.65f / 1000000;
+    m.SQOIL(I) = econlib::find_spread(e.JOILL(I), e.JOILH(I));
+    m.SPRICE(I) = econlib::find_spread_in_millions(e.OILPRL(I), e.OILPRH(I));
+    m.SGASP(I) = econlib::find_spread_in_millions(e.GASPRL(I), e.GASPRH(I));
+    m.SFIXOP(I) = econlib::find_spread_in_millions(e.FIXOPL(I), e.FIXOPH(I));
+    m.SVAROP(I) = econlib::find_spread_in_millions(e.VAROPL(I), e.VAROPH(I));
+    m.SDRVOP(I) = econlib::find_spread_in_millions(e.DRVL(I), e.DRVH(I));
+    m.STANG(I) = econlib::find_spread_in_millions(e.JTANL(I), e.JTANH(I));
+    m.SINTG(I) = econlib::find_spread_in_millions(e.JINTL(I), e.JINTH(I));
   }
 }
 
-// Step 3: the mean values table, in dollars.
+// The mean values table, in dollars.
 void print_mean_values(std::int32_t NYEARS, const ECOPAR& e, const MEANYR& m, rt::Units& units, int p) {
   units.put(p, "('1',35X,'PROJECT MEAN VALUES',/,36X,19('-'),/)");
   units.put(p,
@@ -64,32 +70,31 @@ struct YearState {
   float previous_cost = 0;   // the last year's operating cost, not below 0, MM$
 };
 
-// Step 6.8: the windfall excise tax of year I, with its price difference
-// and the related-oil reduction (NETOIL still in barrels).
+// The windfall excise tax of year I, with its price difference and the
+// related-oil reduction (NETOIL still in barrels), from the mean price in
+// single precision; a value not above 0 becomes 0.
 void add_windfall_tax(std::int32_t I, const ECOPAR& e, const MEANYR& m, ANNCSH& c) {
-  const float P = m.XPRICE(I) * 1000000;                 // the mean price, $/bbl
-  const float L = std::max(0.0f, 0.7f * (P - 16.65f));   // the net income limit price, $/bbl
-  c.WPTDIF(I) = std::max(0.0f, P - e.WPTBY(I));
-  const float M = std::max(0.0f, L - e.WPTRAT * c.WPTDIF(I));  // the limit left after the tax, $/bbl
-  c.WPTAX(I) = std::max(0.0f, c.NETOIL(I) * c.WPTDIF(I) * (1 - e.SEV) * e.WPTRAT / 1000000);
-  const float H = econlib::find_windfall_share(c.YEAR(I), e.WPTSTA, e.WPTEND);
-  c.WPTAX(I) = H * c.WPTAX(I);
-  // RELOIL is in thousand barrels and M in $/bbl: the product is in M$, and
-  // the tax it reduces is in MM$.
-  c.RELCRD(I) = std::max(0.0f, e.RELOIL(I) * (1 - e.ROY) * M * H / 1000);
-  c.WPTAX(I) = c.WPTAX(I) - c.RELCRD(I);
-  if (!(c.WPTAX(I) > 0)) c.WPTAX(I) = 0.0f;
+  const econlib::WindfallTax w =
+      econlib::find_windfall_tax<float>(m.XPRICE(I), e.WPTBY(I), c.NETOIL(I), e.RELOIL(I), c.YEAR(I),
+                                        {e.WPTRAT, e.SEV, e.ROY, e.WPTSTA, e.WPTEND}, econlib::Floor::not_positive);
+  c.WPTDIF(I) = w.WPTDIF;
+  c.WPTAX(I) = w.WPTAX;
+  c.RELCRD(I) = w.RELCRD;
 }
 
-// Step 6: year I of the cash flow (K the year before, 1 for year 1).
+// NETOIL(I) from barrels, as the year's sales and windfall tax take it, to
+// thousand barrels (MBBL), as the totals and the report read it.
+void convert_net_oil_to_thousands(std::int32_t I, ANNCSH& c) { c.NETOIL(I) = c.NETOIL(I) / 1000; }
+
+// Year I of the cash flow (K the year before, 1 for year 1).
 void compute_year(std::int32_t I, std::int32_t NYEARS, float API, float F1, float F3, const ECOPAR& e, MEANYR& m,
                   ANNCSH& c, YearState& s) {
   const std::int32_t K = I == 1 ? 1 : I - 1;
   c.WPTDIF(I) = c.WPTAX(I) = c.RELCRD(I) = 0.0f;
-  c.QOILD(I) = m.XOIL(I) / 365;
-  c.QGASD(I) = e.JGAS(I) / 365;
-  c.QWATD(I) = m.XWAT(I) / 365;
-  c.QAIRD(I) = m.XAIR(I) / 365;
+  c.QOILD(I) = m.XOIL(I) / DAYS_PER_YEAR;
+  c.QGASD(I) = e.JGAS(I) / DAYS_PER_YEAR;
+  c.QWATD(I) = m.XWAT(I) / DAYS_PER_YEAR;
+  c.QAIRD(I) = m.XAIR(I) / DAYS_PER_YEAR;
   c.GOIL(I) = m.XOIL(I) / 1000;
 
   c.OILREV(I) = m.XPRICE(I) * m.XOIL(I);
@@ -104,10 +109,10 @@ void compute_year(std::int32_t I, std::int32_t NYEARS, float API, float F1, floa
   c.FIXCST(I) = m.XFIXOP(I);
   c.VARCST(I) = m.XOIL(I) * m.XVAROP(I);
   c.DRVCST(I) = e.JKWH(I) * m.XDRVOP(I);
-  c.WTRCST(I) = m.XWAT(I) * e.WTRTY(I) / 1000000 * F3;
-  c.DSPCST(I) = e.JWDSP(I) * e.WDSPY(I) / 1000000 * F3;
-  c.CMNCST(I) = m.XAIR(I) * e.CMNTY(I) / 1000000 * F3;
-  c.TECCST(I) = m.XAIR(I) * e.TECHY(I) / 1000000 * F3;
+  c.WTRCST(I) = m.XWAT(I) * e.WTRTY(I) / econlib::DOLLARS_PER_MM * F3;
+  c.DSPCST(I) = e.JWDSP(I) * e.WDSPY(I) / econlib::DOLLARS_PER_MM * F3;
+  c.CMNCST(I) = m.XAIR(I) * e.CMNTY(I) / econlib::DOLLARS_PER_MM * F3;
+  c.TECCST(I) = m.XAIR(I) * e.TECHY(I) / econlib::DOLLARS_PER_MM * F3;
   c.OVHD(I) = c.OVHD(I) * F1 +
               0.2f * (c.FIXCST(I) + c.VARCST(I) + c.DRVCST(I) + c.WTRCST(I) + c.DSPCST(I) + c.CMNCST(I) +
                       c.TECCST(I) + m.XWKOV(I)) +
@@ -128,9 +133,10 @@ void compute_year(std::int32_t I, std::int32_t NYEARS, float API, float F1, floa
   c.STTAX(I) = c.NOI(I) * e.SIT;
   if (!(c.STTAX(I) > 0)) c.STTAX(I) = 0.0f;
 
-  add_depreciation(m.XTANG(I), I, c.YEAR(I), e.IACRS, e.DEPTIM, NYEARS, c.DEPREC);
+  econlib::add_depreciation<float>(m.XTANG(I), I, c.YEAR(I), e.IACRS, e.DEPTIM, NYEARS,
+                                   econlib::CapitalYear::whole_part, c.DEPREC);
   c.INTDEP(I) = m.XINTG(I) + c.DEPREC(I);
-  if (e.LOAN != 0) add_loan(m.XTANG(I) + m.XINTG(I), I, NYEARS, e, m);
+  if (e.LOAN != 0) add_single_precision_loan(m.XTANG(I) + m.XINTG(I), I, NYEARS, e, m);
 
   c.ITCRED(I) = m.XTANG(I) * e.ITC;
   c.TAXINC(I) = c.NOI(I) - c.WPTAX(I) - c.INTDEP(I) - c.STTAX(I) - m.DEBTIN(I);
@@ -140,7 +146,7 @@ void compute_year(std::int32_t I, std::int32_t NYEARS, float API, float F1, floa
   c.ATCF(I) = c.NOI(I) - c.FEDTAX(I) - c.WPTAX(I) - c.STTAX(I) - m.XINTG(I) - m.XTANG(I) - c.WCAP(I) -
               m.DEBTIN(I) - m.REPAY(I);
   c.CUMATC(I) = c.CUMATC(K) + c.ATCF(I);
-  c.NETOIL(I) = c.NETOIL(I) / 1000;
+  convert_net_oil_to_thousands(I, c);
 
   // The earliest of equal highest cumulatives ends the economic life.
   if (c.CUMATC(I) > s.best) {
@@ -166,7 +172,7 @@ float find_factor(float rate, std::int32_t I, std::int32_t IDISC) {
   return std::min(1.0f, 1 / std::pow(1 + rate, exponent));
 }
 
-// Step 8: year I of the totals, the present values and the spread sums
+// Year I of the totals, the present values and the spread sums
 // (K the year before, 1 for year 1); returns whether the discounted
 // cumulative after-tax cash flow is still not above 0.
 bool add_present_values(std::int32_t I, const ECOPAR& e, const MEANYR& m, ANNCSH& c, ECOTOT& t, SpreadSums& s,
@@ -229,7 +235,7 @@ bool add_present_values(std::int32_t I, const ECOPAR& e, const MEANYR& m, ANNCSH
   return c.DCATC(I) <= 0;
 }
 
-// Step 7: every total and present value that step 8 sums.
+// Every total and present value that add_present_values sums.
 void clear_totals(ECOTOT& t) {
   for (float* x : {&t.CUMOPR, &t.AORAT,  &t.PVTAN,  &t.PVINT,  &t.PVWTR,  &t.TGROSS, &t.TNET,   &t.TSEV,
                    &t.TFIX,   &t.TVAR,   &t.TDRV,   &t.TWKOV,  &t.TWC,    &t.TWTR,   &t.TDSP,   &t.TOVHD,
@@ -240,7 +246,7 @@ void clear_totals(ECOTOT& t) {
     *x = 0.0f;
 }
 
-// Steps 9 and 11: the standard deviation of the mean DCF, with the share of
+// The standard deviation of the mean DCF, with the share of
 // the tangible capital's PV left after the tax shield of its straight-line
 // depreciation (RNOM raised to 1E-6 when below it).
 float find_spread(const SpreadSums& s, const ECOPAR& e, ECOTOT& t) {
@@ -257,32 +263,22 @@ float find_spread(const SpreadSums& s, const ECOPAR& e, ECOTOT& t) {
   return variance > 0 ? std::sqrt(variance) : 0.0f;
 }
 
-// Step 12: the payout, from the last year P (0..LIFE) whose discounted
-// cumulative is not above 0; year 0 holds minus the startup costs, and a
-// project with nothing to pay back pays out at once.
-float find_payout(std::int32_t P, std::int32_t LIFE, std::int32_t NYEARS, float STRTUP, const ANNCSH& c) {
-  if (P >= LIFE) return 999.99f;
-  const float before = P == 0 ? std::min(-STRTUP, 0.0f) : c.DCATC(P);  // the cumulative at the end of year P
-  const float PAYOUT = static_cast<float>(P) + before / (before - c.DCATC(P + 1));
-  return PAYOUT >= static_cast<float>(NYEARS) ? 999.99f : PAYOUT;
-}
-
 }  // namespace
 
 void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& units, const CASCTL& ctl, ECOPAR& e,
             MEANYR& m, ANNCSH& c, ECOTOT& t) {
   const std::int32_t NYEARS = cap_years(e.NYRS);  // the years of the cash flow
 
-  // 1-4: means and spreads, the table in dollars, then MM$.
+  // Means and spreads, the table in dollars, then MM$.
   set_means_and_spreads(PMULT, F2, F3, NYEARS, e, m);
   for (std::int32_t I = 1; I <= NYEARS; ++I) c.DEPREC(I) = 0.0f;
   if (e.IOUT2 > 1) print_mean_values(NYEARS, e, m, units, ctl.IPRNT);
-  e.STRTUP = e.STRTUP / 1000;
+  e.STRTUP = e.STRTUP / econlib::M_PER_MM;
   for (std::int32_t I = 1; I <= NYEARS; ++I)
     for (Years* a : {&m.XPRICE, &m.XGASP, &m.XTANG, &m.XINTG, &m.XFIXOP, &m.XVAROP, &m.XDRVOP, &m.XWKOV})
-      (*a)(I) = (*a)(I) / 1000000;
+      (*a)(I) = (*a)(I) / econlib::DOLLARS_PER_MM;
 
-  // 5-6: the annual cash flow and the economic life.
+  // The annual cash flow and the economic life.
   c.CUMBTC(1) = 0.0f;
   c.CUMNOI(1) = 0.0f;
   c.CUMATC(1) = -e.STRTUP;
@@ -290,7 +286,7 @@ void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& uni
   for (std::int32_t I = 1; I <= NYEARS; ++I) compute_year(I, NYEARS, API, F1, F3, e, m, c, year);
   const std::int32_t LIFE = year.LIFE;
 
-  // 7-8: totals and present values over the economic life.
+  // Totals and present values over the economic life.
   t.ELIFE = static_cast<float>(LIFE);
   e.NLIFE = LIFE;
   t.RNOM = (1 + e.INFL) * (1 + e.DISC) - 1;
@@ -305,14 +301,14 @@ void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& uni
   for (std::int32_t I = 1; I <= LIFE; ++I)
     if (add_present_values(I, e, m, c, t, spread, air)) P = I;
 
-  // 9-12: the spread, the results at the life and the payout.
+  // The spread, the results at the life and the payout.
   t.SDDCF = find_spread(spread, e, t);
   t.PVBTC = c.DCBTC(LIFE);
   t.DCFMN = c.DCATC(LIFE);
   t.AORAT = t.CUMOPR != 0 ? air / t.CUMOPR : 0.0f;
-  t.PAYOUT = find_payout(P, LIFE, NYEARS, e.STRTUP, c);
+  t.PAYOUT = econlib::find_payout(P, LIFE, NYEARS, e.STRTUP, c.DCATC, 999.99f);
 
-  // 13: the rate of return and the efficiency.
+  // The rate of return and the efficiency.
   std::int32_t N = LIFE;
   float ATLIFE = c.CUMATC(LIFE);
   DCFROR(N, e.IOUT2, e.IDISC, e.STRTUP, c.DCATC, c.ATCF, t.PVTAN, e.DEPTIM, e.FIT, e.INFL, e.DISC, t.EFF, t.DCFMN,

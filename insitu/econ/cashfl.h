@@ -1,6 +1,5 @@
 // CASHFL: the mean-value cash flow of insitu's project economics, and the
-// yearly items of it that have rules of their own (the windfall phase-out,
-// the depreciation and the loan).
+// loan of a year's capital, which has rules of its own.
 //
 // The run driver calls CASHFL once for every economic case, right after
 // ECOINP: it turns the LOW / MOST LIKELY / HIGH schedules of ECOPAR into
@@ -29,22 +28,17 @@ namespace insitu {
 void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& units, const CASCTL& ctl,
             ECOPAR& eco, MEANYR& mean, ANNCSH& csh, ECOTOT& tot);
 
-// Depreciates B (MM$), the tangible capital of project year I whose year
-// ends YEAR, into DEPREC of years I..NYEARS: in equal parts of B / DEPTIM
-// over INT(DEPTIM + I - 1) - I + 1 years when IACRS is 0 or YEAR is 1980
-// or before, else by the five-year table of the whole year INT(YEAR) (0.15,
-// 0.22, 0.21, 0.21, 0.21 for 1981 to 1984; 0.18, 0.33, 0.25, 0.16, 0.08 for
-// 1985; 0.20, 0.32, 0.24, 0.16, 0.08 from 1986), nothing for a year after
-// 1980 whose whole part is 1980. Nothing when B is not above 0.
-void add_depreciation(float B, std::int32_t I, float YEAR, std::int32_t IACRS, float DEPTIM, std::int32_t NYEARS,
-                      Years& DEPREC);
-
-// The loan on the capital C (MM$) of project year I: PCTBOR percent of it
-// is borrowed in year I (nothing when that is not above 0.001 MM$); before
-// year IREP1 each year's interest at DEBTIR percent is borrowed in the next
-// year and adds to the balance; from max(IREP1, I) the balance is repaid in
-// level payments that end in year IREP2, booked up to year NYEARS. Adds to
-// BORROW, REPAY, DEBTIN and UNAMRT of mean; nothing is stored past year 50.
-void add_loan(float C, std::int32_t I, std::int32_t NYEARS, const ECOPAR& eco, MEANYR& mean);
+// The loan on the capital C (MM$) of project year I, in single precision:
+// PCTBOR percent of it is borrowed in year I (nothing when that is not above
+// 0.001 MM$); before year IREP1 each year's interest at DEBTIR percent is
+// borrowed in the next year and adds to the balance, through year 50 (whose
+// interest has no year to be borrowed in); from max(IREP1, I) the balance
+// is repaid in level payments r / (1 - (1 + r) ** -N) x Q that end in year
+// IREP2, booked up to year NYEARS, the balance over the payments where that
+// formula's divisor is not above 0. Adds to BORROW, REPAY, DEBTIN and UNAMRT
+// of mean; nothing is stored past year 50. (co2flood's loan,
+// add_double_precision_loan, differs in precision, in its grace years and
+// in the order of its payment formula.)
+void add_single_precision_loan(float C, std::int32_t I, std::int32_t NYEARS, const ECOPAR& eco, MEANYR& mean);
 
 }  // namespace insitu

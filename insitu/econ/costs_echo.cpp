@@ -1,5 +1,5 @@
-// Echo blocks E-3 and E-4: the year-1 prices and costs and the capital
-// schedules per pattern.
+// The echo of the year-1 prices and costs (the PRICES AND COSTS page) and
+// of the capital schedules per pattern.
 #include <algorithm>  // std::min
 
 #include "insitu/econ/ecoinp_steps.h"
@@ -8,7 +8,7 @@ namespace insitu {
 
 namespace {
 
-// One capital schedule of E-4 under its title.
+// One capital schedule under its title.
 void print_schedule(const char* title, std::int32_t count, const Years& low, const Years& most,
                     const Years& high, rt::Units& units, int p) {
   units.put(p,

@@ -1,5 +1,5 @@
-// Echo blocks E-1 and E-2 of the economic data, printed after the defaults
-// so that they show them.
+// The echo of the economic data and of the taxes and escalation rates,
+// printed after the defaults so that it shows them.
 #include "insitu/econ/ecoinp_steps.h"
 
 namespace insitu {

@@ -4,39 +4,15 @@
 #include <cmath>             // std::pow
 #include <initializer_list>  // the lists of rates
 
+#include "econlib/depreciation.h"
+#include "econlib/money.h"
 #include "econlib/secondary.h"
-#include "econlib/stcode.h"
-#include "econlib/tabint.h"
 #include "econlib/welcst.h"
+#include "econlib/year1_prices.h"
 
 namespace insitu {
 
 namespace {
-
-// Oil gravity price factor tables, abscissa API gravity descending; a
-// table so that the factor is clamped at both ends as the lookup does.
-struct GravityTable {
-  rt::Array<float, 5> API;
-  rt::Array<float, 5> FACTOR;
-};
-
-GravityTable make_table(const float (&api)[5], const float (&factor)[5]) {
-  GravityTable t{rt::Array<float, 5>("API"), rt::Array<float, 5>("FACTOR")};
-  for (int i = 1; i <= 5; ++i) {
-    t.API(i) = api[i - 1];
-    t.FACTOR(i) = factor[i - 1];
-  }
-  return t;
-}
-
-//                                       API:  40      30       20       10      -16
-const GravityTable GENERAL = make_table({40.0f, 30.0f, 20.0f, 10.0f, -16.0f},
-                                        {1.0f, 0.9383f, 0.8383f, 0.605f, 0.0f});
-//                                       API:  40      34       20       8       -37
-const GravityTable CALIFORNIA = make_table({40.0f, 34.0f, 20.0f, 8.0f, -37.0f},
-                                           {0.875f, 0.855f, 0.7617f, 0.6017f, 0.0f});
-
-float look_up(const GravityTable& t, float API) { return econlib::TABINT(t.API, t.FACTOR, 5, API); }
 
 // A value not above 0 becomes the default.
 void fill_default(float& value, float standard) {
@@ -45,28 +21,11 @@ void fill_default(float& value, float standard) {
 
 }  // namespace
 
-float find_gravity_factor(std::int32_t ISTATE, float API) {
-  if (ISTATE == econlib::STATE_NONE) return 1.0f;
-  if (ISTATE == econlib::STATE_CA) return look_up(CALIFORNIA, API);
-  return look_up(GENERAL, API);
-}
-
 void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCSH& csh) {
-  // 1-4: the oil price of year 1 by state and gravity.
-  fill_default(e.OILPRM(1), 30.0f);
-  const float P0 = e.OILPRM(1);  // the unadjusted price, $/bbl
-  const float GRVFAC = find_gravity_factor(e.ISTATE, API);
-  e.OILPRM(1) = GRVFAC * e.OILPRM(1);
-  if (e.ISTATE == econlib::STATE_AK) e.OILPRM(1) = e.OILPRM(1) - 9.0f;
-  e.OILPRL(1) = 0.8f * e.OILPRM(1);
-  e.OILPRH(1) = 1.2f * e.OILPRM(1);
-
-  // 5-7: gas price from the unadjusted oil price; variable and driver costs.
-  if (e.GASPRM(1) <= 0) {
-    e.GASPRM(1) = P0 / 6.0f;
-    e.GASPRL(1) = 0.8f * P0 / 6.0f;
-    e.GASPRH(1) = 1.2f * e.GASPRM(1);
-  }
+  // The oil and gas prices of year 1, the factor looked up in single
+  // precision; variable and driver costs.
+  const float GRVFAC = econlib::find_gravity_factor<float>(e.ISTATE, API);
+  econlib::fill_year1_prices(e.ISTATE, GRVFAC, e.OILPRL, e.OILPRM, e.OILPRH, e.GASPRL, e.GASPRM, e.GASPRH);
   if (e.VAROPM(1) <= 0) {
     e.VAROPL(1) = 2.5f;
     e.VAROPM(1) = 3.0f;
@@ -78,13 +37,13 @@ void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCS
     e.DRVH(1) = 0.09f;
   }
 
-  // 8-9: escalation rates; the windfall base price follows INFL as read.
+  // The escalation rates; the windfall base price follows INFL as read.
   fill_default(e.ESCOIL, 0.0f);
   e.ESCGAS = 0.0f;
   for (float* rate : {&e.ESCDRV, &e.ESCOP, &e.ESCWO, &e.ESCINT, &e.ESCTAN}) fill_default(*rate, 0.0f);
   e.ESCWPT = e.INFL + 0.02f;
 
-  // 10-16: well costs and the well investment per pattern, escalated from
+  // The well costs and the well investment per pattern, escalated from
   // 1983 to the project start.
   const float OFFPAR = 0.0f;  // parameter of the PO well-cost formulas
   econlib::WELCST(e.ISTATE, e.IDIST, DEPTH, OFFPAR, e.GASPRM(1), tot.CDRINJ, tot.CEQPRD, tot.CUPSEC, tot.CCONV,
@@ -106,7 +65,7 @@ void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCS
   if (e.ESCTAN > 0) X = 1 + e.ESCTAN;
   TANWEL = std::pow(X, e.STDATE - 1983) * TANWEL;
 
-  // 17-21: workover and fixed operating costs, unit capital costs and the
+  // The workover and fixed operating costs, unit capital costs and the
   // capital per pattern.
   fill_default(e.WOCST, 0.25f * tot.CCONV);
   e.WOVER(1) = e.WOCST;
@@ -132,11 +91,11 @@ void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCS
     e.PINTH(1) = 1.2f * INTWEL;
   }
 
-  // 22-23: the overhead charge per pattern initiated (MM$) and the years.
-  csh.CAPCHG = 0.03f * (e.PTANM(1) + e.PINTM(1)) / 1000 / 1000;
+  // The overhead charge per pattern initiated (MM$) and the years.
+  csh.CAPCHG = 0.03f * (e.PTANM(1) + e.PINTM(1)) / econlib::DOLLARS_PER_M / econlib::M_PER_MM;
   e.NLIFE = cap_years(e.NYRS);
 
-  // 24-28: unit operating costs, rates and dates, and the year-1 elements.
+  // The unit operating costs, rates and dates, and the year-1 elements.
   fill_default(e.PWTRT, 0.125f);
   fill_default(e.PWDSP, 0.1f);
   fill_default(e.CMAINT, 0.03f);
@@ -145,29 +104,21 @@ void ECODEF(float DEPTH, float PATAREA, float API, ECOPAR& e, ECOTOT& tot, ANNCS
   for (float* rate : {&e.SEV, &e.ROY}) fill_default(*rate, 0.0f);
   fill_default(e.OILUNC, 0.001f);
   for (float* rate : {&e.FIT, &e.ITC, &e.SIT, &e.WCMON}) fill_default(*rate, 0.0f);
-  fill_default(e.WPTSTA, 1991.0f);
-  fill_default(e.WPTEND, 1993.0f);
-  econlib::fill_windfall_base(e.WPTBAS, e.INFL, e.STDATE);
-  e.WPTBY(1) = e.WPTBAS;
+  econlib::fill_windfall_defaults(e.WPTSTA, e.WPTEND, e.WPTBAS, e.INFL, e.STDATE, e.WPTBY);
   e.WTRTY(1) = e.PWTRT;
   e.WDSPY(1) = e.PWDSP;
   e.CMNTY(1) = e.CMAINT;
   e.TECHY(1) = e.TECHC;
   csh.YEAR(1) = e.STDATE;
 
-  // 29-30: depreciation and debt.
-  e.IACRS = 1;
-  if (e.DEPTIM > 0) {
-    e.IACRS = 0;
-  } else {
-    e.DEPTIM = 5.0f;
-  }
+  // The depreciation and the debt.
+  econlib::choose_depreciation(e.DEPTIM, e.IACRS);
   fill_default(e.PCTBOR, 20.0f);
   fill_default(e.DEBTIR, 15.0f);
   if (e.IREP1 <= 0) e.IREP1 = 1;
   if (e.IREP2 <= 0) e.IREP2 = 5;
 
-  // 31: the secondary oil, unless card E11 gave it.
+  // The secondary oil, unless card E11 gave it.
   if (e.ISO != 1) econlib::fill_secondary_oil(e.SECDCL, e.SECBAS, e.SECRAT, e.STDATE, e.NLIFE, e.SECOIL);
 }
 

@@ -9,12 +9,6 @@
 
 namespace insitu {
 
-// The oil price factor of the state ISTATE and the oil gravity API
-// (degrees): 1 for state 53 (NONE), the California table for state 4, the
-// general table for every other number (the tables are clamped at their
-// ends).
-float find_gravity_factor(std::int32_t ISTATE, float API);
-
 // Replaces every economic input of eco that is not above 0 by its default;
 // sets the year-1 oil price from the deck's (30 $/bbl when not given) times
 // the gravity factor (less 9 $/bbl in Alaska), the LOW and HIGH prices at

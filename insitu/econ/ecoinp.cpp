@@ -13,12 +13,11 @@
 
 #include <initializer_list>  // the list of arrays to clear
 #include <string>            // std::to_string
-#include <vector>            // std::vector
 
-#include "econlib/amount_cards.h"
 #include "econlib/cstfac.h"
 #include "econlib/secondary.h"
 #include "econlib/stcode.h"
+#include "econlib/yearly_cards.h"
 #include "insitu/banner.h"
 #include "insitu/econ/ecodef.h"
 #include "insitu/econ/ecoinp_steps.h"
@@ -48,14 +47,6 @@ void read_controls(ECOPAR& e, EcoinpValues& own, const CASCTL& ctl, rt::Units& u
   if (e.LOAN != 0) rt::read_items(cards, e.PCTBOR, e.DEBTIR, e.IREP1, e.IREP2);
 }
 
-// A card of NYRS yearly values (E11, E13): all of them are read, so that the
-// next card is the one after them, and those of the 50 years are kept.
-void read_years(Years& a, std::int32_t NYRS, const CASCTL& ctl, rt::Units& units) {
-  std::vector<rt::ListItem> kept;
-  rt::add_targets(kept, rt::list_range(a, 1, cap_years(NYRS)));
-  rt::read_counted_list(units.cards(ctl.ICARD), kept, NYRS);
-}
-
 // The cards of one capital schedule (E15).
 void read_capital(const char* what, std::int32_t count, Years& low, Years& most, Years& high, const CASCTL& ctl,
                   rt::Units& units) {
@@ -83,9 +74,9 @@ void read_data_cards(ECOPAR& e, EcoinpValues& own, const CASCTL& ctl, rt::Units&
   rt::read_items(cards, e.SECBAS, e.SECRAT, e.SECDCL);
   own.SECRAT = e.SECRAT;
   own.SECDCL = e.SECDCL;
-  if (e.ISO == 1) read_years(e.SECOIL, e.NYRS, ctl, units);
+  if (e.ISO == 1) econlib::read_years(cards, e.SECOIL, e.NYRS);
   rt::read_items(cards, e.ESCOIL, e.ESCOP, e.ESCDRV, e.ESCTAN, e.ESCINT, e.ESCWO);
-  read_years(e.PATINI, e.NYRS, ctl, units);
+  econlib::read_years(cards, e.PATINI, e.NYRS);
   if (own.KPRICE > 0) {
     rt::read_items(cards, e.OILPRL(1), e.OILPRM(1), e.OILPRH(1));
     rt::read_items(cards, e.FIXOPL(1), e.FIXOPM(1), e.FIXOPH(1));
@@ -96,7 +87,7 @@ void read_data_cards(ECOPAR& e, EcoinpValues& own, const CASCTL& ctl, rt::Units&
   read_capital("INTANGIBLE", own.NINTG, e.PINTL, e.PINTM, e.PINTH, ctl, units);
 }
 
-// Step 1: what ECOINP builds anew for every case.
+// What ECOINP builds anew for every case.
 void clear_case_arrays(ECOPAR& e, MEANYR& mean, ANNCSH& csh) {
   e.PCTBOR = 0.0f;
   e.DEBTIR = 0.0f;
@@ -118,22 +109,23 @@ void clear_case_arrays(ECOPAR& e, MEANYR& mean, ANNCSH& csh) {
 void ECOINP(std::int32_t NT, float& OILP0, float& F1, float& F2, float& F3, float& F4, float& R1,
             rt::Units& units, const CASCTL& ctl, const RESPAT& res, const OILPRP& oil, const PERFTB& tab,
             ECOPAR& eco, MEANYR& mean, ANNCSH& csh, ECOTOT& tot, EcoinpValues& own) {
-  // 1-3: a clean start, the title under the banner, the cards.
+  // A clean start, the title under the banner, the cards.
   clear_case_arrays(eco, mean, csh);
   BANNER(units, ctl, eco.TITLE);
   read_controls(eco, own, ctl, units);
   read_data_cards(eco, own, ctl, units);
 
-  // 4: the yearly volumes of one pattern and burn zone.
+  // The yearly volumes of one pattern and burn zone.
   fill_pattern_volumes(NT, res.HP, tab, eco);
 
-  // 5: the cost factors of the deck's oil price, then the defaults.
+  // The cost factors of the deck's oil price, then the defaults.
   OILP0 = eco.OILPRM(1);
   if (OILP0 <= 0) OILP0 = 30.0f;
   econlib::CSTFAC(OILP0, F1, F2, F3, F4, R1, eco.ISTATE);
   ECODEF(res.DEPTH, res.PATAREA, oil.API, eco, tot, csh);
 
-  // 6: the state code and echo blocks E-1 to E-3. A state number outside
+  // The state code, the echo of the economic data, of the taxes and
+  // escalation rates and the PRICES AND COSTS page. A state number outside
   // the table has no code (its message came with card E2).
   rt::Text<4> CODE;  // the state code as the echo prints it
   if (eco.ISTATE >= 1 && eco.ISTATE <= econlib::NSTATE) STCODE(CODE, eco.ISTATE);
@@ -141,11 +133,11 @@ void ECOINP(std::int32_t NT, float& OILP0, float& F1, float& F2, float& F3, floa
   print_taxes_and_escalation(eco, units, ctl.IPRNT);
   print_prices_and_costs(F3, eco, units, ctl.IPRNT);
 
-  // 7-8: the overhead base, then echo block E-4.
+  // The overhead base, then the echo of the capital schedules.
   add_overhead_base(F1, eco, csh);
   print_capital_schedules(own.NTANG, own.NINTG, eco, units, ctl.IPRNT);
 
-  // 9: pattern life, project schedule of all zones, facilities and
+  // Pattern life, project schedule of all zones, facilities and
   // compressors, related oil, the reports and the escalation.
   EcoinpWork w;
   w.F1 = F1;

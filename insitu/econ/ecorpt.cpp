@@ -7,6 +7,7 @@
 #include <vector>            // std::vector
 
 #include "econlib/year_blocks.h"
+#include "econlib/money.h"
 #include "insitu/banner.h"
 
 namespace insitu {
@@ -41,7 +42,7 @@ void put_separator(rt::Units& units, int p, const econlib::YearBlock& block) {
   units.put_items(p, "(42X,10(2X,2A3))", dashes);
 }
 
-// Part A: one block of the undiscounted mean values.
+// One block of the undiscounted mean values.
 void print_year_block(rt::Units& units, int p, const econlib::YearBlock& block, const ECOPAR& e, const MEANYR& m,
                       const ANNCSH& c) {
   const YearRow rows[] = {
@@ -148,7 +149,7 @@ Derived derive(const ECOTOT& t) {
   return d;
 }
 
-// Part B: the undiscounted mean results, on a new page.
+// The undiscounted mean results, on a new page.
 void print_undiscounted_results(rt::Units& units, int p, const ECOTOT& t, const Derived& d) {
   units.put(p, "('1')");
   units.put(p, "(/,4X,'UNDISCOUNTED MEAN RESULTS',/,4X,25('-'))");
@@ -183,7 +184,8 @@ void print_undiscounted_results(rt::Units& units, int p, const ECOTOT& t, const 
             });
 }
 
-// Part B: the cumulative cash flows of the economic life (NLIFE years).
+// The present-value table: the cumulative cash flows of the economic life
+// (NLIFE years).
 void print_present_value_table(rt::Units& units, int p, const ECOPAR& e, const ANNCSH& c) {
   units.put(p, "('0',/,10X,'ECONOMIC ANALYSIS OF AN INSITU COMBUSTION PROJECT ',/,10X,47('-'))");
   units.put(p,
@@ -196,7 +198,7 @@ void print_present_value_table(rt::Units& units, int p, const ECOPAR& e, const A
               c.CUMATC(I), c.CCATC(I), c.DCATC(I));
 }
 
-// Part C: the production summary, the mean results and the profitability.
+// The summary: the production summary, the mean results and the profitability.
 void print_summary(rt::Units& units, int p, const ECOPAR& e, const ECOTOT& t, const Derived& d) {
   units.put(p, "('0',3X,'PRODUCTION SUMMARY',/,4X,18('-'))");
   put_lines(units, p,
@@ -258,8 +260,8 @@ void ECORPT(rt::Units& units, const CASCTL& ctl, ECOPAR& e, MEANYR& m, const ANN
   if (e.IOUT2 > 0) {
     const std::int32_t NYEARS = cap_years(e.NYRS);
     for (std::int32_t I = 1; I <= NYEARS; ++I) {
-      m.XPRICE(I) = m.XPRICE(I) * 1000000;
-      m.XGASP(I) = m.XGASP(I) * 1000000;
+      m.XPRICE(I) = m.XPRICE(I) * econlib::DOLLARS_PER_MM;
+      m.XGASP(I) = m.XGASP(I) * econlib::DOLLARS_PER_MM;
       for (Years* a : {&e.JGAS, &m.XAIR, &m.XWAT, &m.XGAS, &m.XOIL}) (*a)(I) = (*a)(I) / 1000;
     }
     econlib::walk_year_blocks(NYEARS, [&](const econlib::YearBlock& block) {

@@ -1,4 +1,4 @@
-// Step P9 of ECOINP: the escalation pass that leaves the schedules as the
+// The escalation of ECOINP: the pass that leaves the schedules as the
 // cash flow reads them.
 #include <cmath>             // std::pow
 #include <initializer_list>  // the lists of arrays

@@ -1,30 +1,45 @@
-// Steps P5 and P6 of ECOINP: the facilities capital, the water disposal,
-// the air injection rate and the compressor capital; and the project
-// horsepower and active patterns that the reports show too.
+// The facilities and compressors of ECOINP: the facilities capital, the water
+// disposal, the air injection rate and the compressor capital; the yearly
+// energy of a compressor and its inverse, the project horsepower; and the
+// active patterns that the reports show too.
 #include "insitu/econ/ecoinp_steps.h"
+
+#include "econlib/money.h"
+#include "insitu/field_units.h"
 
 namespace insitu {
 
 void add_facilities(ECOPAR& e, EcoinpWork& w) {
-  // The peaks are yearly volumes in thousands: peak / 365 is a daily rate
+  // The peaks are yearly volumes in thousands: peak / DAYS_PER_YEAR is a daily rate
   // in thousands, so the capital comes out in M$.
-  w.WTCAP = e.UWTRT * w.PKWINJ / 365;
-  w.WGCAP = e.UWGAS * w.PKAIR / 365;
-  w.CPCAP = e.UPLANT * w.PKOIL / 365;
+  w.WTCAP = e.UWTRT * w.PKWINJ / DAYS_PER_YEAR;
+  w.WGCAP = e.UWGAS * w.PKAIR / DAYS_PER_YEAR;
+  w.CPCAP = e.UPLANT * w.PKOIL / DAYS_PER_YEAR;
   w.TFCAP = w.WTCAP + w.WGCAP + w.CPCAP;
   if (w.NTANG != 0) return;  // the deck's tangible capital holds the facilities
-  e.JTANL(1) += 0.8f * 1000 * w.TFCAP;
-  e.JTANM(1) += 1000 * w.TFCAP;
-  e.JTANH(1) += 1.2f * 1000 * w.TFCAP;
+  e.JTANL(1) += 0.8f * econlib::DOLLARS_PER_M * w.TFCAP;
+  e.JTANM(1) += econlib::DOLLARS_PER_M * w.TFCAP;
+  e.JTANH(1) += 1.2f * econlib::DOLLARS_PER_M * w.TFCAP;
 }
 
-float project_horsepower(float JKWH) { return JKWH / 365 / 24 * 0.94f / 0.746f; }
+namespace {
+
+// The efficiency of the electric motors that drive the compressors.
+constexpr float MOTOR_EFFICIENCY = 0.94f;
+
+}  // namespace
+
+float find_yearly_energy(float HP) { return HP * HOURS_PER_YEAR / MOTOR_EFFICIENCY * KW_PER_HP; }
+
+float project_horsepower(float JKWH) {
+  return JKWH / DAYS_PER_YEAR / HOURS_PER_DAY * MOTOR_EFFICIENCY / KW_PER_HP;
+}
 
 void add_compressors(ECOPAR& e, ANNCSH& csh) {
   float HPMAX = 0;  // the largest project horsepower so far
   for (std::int32_t I = 1; I <= e.NLIFE; ++I) {
     e.JWDSP(I) = e.JWAT(I) - e.JWINJ(I);
-    csh.QAIRD(I) = e.JAIR(I) * 1000 / 365;
+    csh.QAIRD(I) = e.JAIR(I) * 1000 / DAYS_PER_YEAR;
     const float HPI = project_horsepower(e.JKWH(I));
     e.CMPCST(I) = 0.0f;
     if (HPI >= HPMAX) {

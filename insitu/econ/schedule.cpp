@@ -1,6 +1,9 @@
-// Steps O and P1 to P4 of ECOINP: the overhead base, the pattern life and
+// The project schedule of ECOINP: the overhead base, the pattern life and
 // the build-up of the project over all patterns and burn zones.
 #include <algorithm>  // std::max, std::min
+
+#include "econlib/cohorts.h"
+#include "econlib/money.h"
 
 #include "insitu/econ/ecoinp_steps.h"
 
@@ -11,17 +14,13 @@ namespace {
 // The volumes and operating costs that N patterns of age A add to project
 // year I (every burn zone adds these).
 void add_patterns(ECOPAR& e, std::int32_t I, std::int32_t A, float N) {
-  e.JOILL(I) += e.POIL(A) * (1 - e.OILUNC) * N;
-  e.JOIL(I) += e.POIL(A) * N;
-  e.JOILH(I) += e.POIL(A) * (1 + e.OILUNC) * N;
+  econlib::add_cohort_oil(I, A, N, e.OILUNC, e.POIL, {e.JOILL, e.JOIL, e.JOILH});
   e.JGAS(I) += e.PGAS(A) * N;
   e.JWAT(I) += e.PWAT(A) * N;
   e.JAIR(I) += e.PAIR(A) * N;
   e.JKWH(I) += e.PKWH(A) * N;
   e.JWINJ(I) += e.PWINJ(A) * N;
-  e.FIXOPL(I) += e.FIXOL1 * N;
-  e.FIXOPM(I) += e.FIXOP1 * N;
-  e.FIXOPH(I) += e.FIXOH1 * N;
+  econlib::add_cohort_fixed_cost(I, N, e.FIXOL1, e.FIXOP1, e.FIXOH1, {e.FIXOPL, e.FIXOPM, e.FIXOPH});
   e.WOVER(I) += e.WOCST * N;
 }
 
@@ -43,9 +42,10 @@ void find_pattern_life(const ECOPAR& e, float CAPCHG, EcoinpWork& w) {
     // Revenue and costs of the year's volumes at the year-1 prices, M$
     // (CAPCHG in its own MM$).
     const float revenue = e.POIL(K) * e.OILPRM(1) * (1 - e.ROY) * (1 - e.SEV);
-    const float cost = ((e.CMNTY(1) + e.TECHY(1)) * e.PAIR(K) * w.F3 + e.PKWH(K) * e.DRVM(1) * w.F3 / 1000 +
-                        e.PWAT(K) * e.WTRTY(1) * w.F3 + e.POIL(K) * e.VAROPM(1) * w.F3 +
-                        e.FIXOPM(1) * w.F3 / 1000 + e.WOCST * w.F3 / 1000) *
+    const float cost = ((e.CMNTY(1) + e.TECHY(1)) * e.PAIR(K) * w.F3 +
+                        e.PKWH(K) * e.DRVM(1) * w.F3 / econlib::DOLLARS_PER_M + e.PWAT(K) * e.WTRTY(1) * w.F3 +
+                        e.POIL(K) * e.VAROPM(1) * w.F3 + e.FIXOPM(1) * w.F3 / econlib::DOLLARS_PER_M +
+                        e.WOCST * w.F3 / econlib::DOLLARS_PER_M) *
                            1.2f +
                        w.F1 * CAPCHG;
     if (revenue >= cost) w.PLIFE = K;
@@ -67,12 +67,8 @@ void build_project(ECOPAR& e, EcoinpWork& w) {
     for (std::int32_t I = J; I <= last_year(J, w.PLIFE, e.NLIFE); ++I) {
       const std::int32_t A = I - J + 1;
       add_patterns(e, I, A, N);
-      e.JTANL(I) += e.PTANL(A) * w.F1 * N / w.F2;
-      e.JTANM(I) += e.PTANM(A) * w.F1 * N / w.F2;
-      e.JTANH(I) += e.PTANH(A) * w.F1 * N / w.F2;
-      e.JINTL(I) += e.PINTL(A) * w.F1 * N / w.F2;
-      e.JINTM(I) += e.PINTM(A) * w.F1 * N / w.F2;
-      e.JINTH(I) += e.PINTH(A) * w.F1 * N / w.F2;
+      econlib::add_cohort_capital(I, A, N, w.F1, w.F2, {e.PTANL, e.PTANM, e.PTANH}, {e.JTANL, e.JTANM, e.JTANH});
+      econlib::add_cohort_capital(I, A, N, w.F1, w.F2, {e.PINTL, e.PINTM, e.PINTH}, {e.JINTL, e.JINTM, e.JINTH});
     }
     // Year J is complete for this zone: no later cohort reaches back to it.
     e.FIXOPM(J) += 1.0f;

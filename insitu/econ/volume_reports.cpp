@@ -1,6 +1,8 @@
-// Reports R1 to R3: the pattern and project volumes and schedules and the
+// The volume reports: the pattern and project volumes and schedules and the
 // project rates, before the escalation (project volumes in MB and MMCF).
 #include "insitu/econ/ecoinp_steps.h"
+
+#include "insitu/field_units.h"
 
 namespace insitu {
 
@@ -8,7 +10,7 @@ void print_volume_reports(float OOIP, std::int32_t NBZ, const ECOPAR& e, const E
                           int p) {
   const Years ACTPAT = count_active_patterns(e, w.PLIFE);
 
-  // R1: one pattern and one burn zone by year of its life; the patterns by
+  // One pattern and one burn zone by year of its life; the patterns by
   // project year.
   units.put(p,
             "(/,'0',15X,'PATTERN VOLUMES AND SCHEDULE - MOST LIKELY','(FOR ONE BURN ZONE) ',/,16X,62('-'),/)");
@@ -22,7 +24,7 @@ void print_volume_reports(float OOIP, std::int32_t NBZ, const ECOPAR& e, const E
               ACTPAT(I));
   units.put(p, "('1')");
 
-  // R2: the project, all patterns and zones.
+  // The project, all patterns and zones.
   units.put(p, "('0',15X,'PROJECT VOLUMES AND SCHEDULE - MOST LIKELY','(ALL PATTERNS, ALL ZONES)',/,16X,67('-'),/)");
   units.put(p,
             "(6X,'  PATTERNS',8X,'----  PROD  ----',10X,'----  INJ  ----',/,"
@@ -32,7 +34,7 @@ void print_volume_reports(float OOIP, std::int32_t NBZ, const ECOPAR& e, const E
     units.put(p, "(2X,I3,4F10.1,6F10.1)", I, ACTPAT(I), e.JOIL(I), e.JGAS(I), e.JWAT(I), e.JAIR(I), e.JWINJ(I),
               e.JWDSP(I), project_horsepower(e.JKWH(I)), e.SECOIL(I), e.RELOIL(I));
 
-  // R3: daily rates of the project and its recovery of the oil in place of
+  // Daily rates of the project and its recovery of the oil in place of
   // all burn zones.
   units.put(p, "(/,'0',14X,'PROJECT PRODUCTION/INJECTION REPORT','(ALL PATTERNS, ALL ZONES)',/,15X,60('-'),/)");
   units.put(p,
@@ -44,8 +46,9 @@ void print_volume_reports(float OOIP, std::int32_t NBZ, const ECOPAR& e, const E
     CUM = CUM + e.JOIL(I);
     const float recovery = OOIP != 0 ? CUM / OOIP / 1000 / static_cast<float>(NBZ) : 0.0f;  // fraction
     units.put(p, "(1X,I3,F8.0,F9.1,F10.1,1X,2F10.1,F10.1,F10.1,1X,F9.4)", I, e.STDATE + static_cast<float>(I) - 1,
-              e.JOIL(I) * 1000 / 365, e.JGAS(I) * 1000 / 365, e.JWAT(I) * 1000 / 365, e.JAIR(I) * 1000 / 365,
-              e.JWINJ(I) * 1000 / 365, CUM, recovery);
+              e.JOIL(I) * 1000 / DAYS_PER_YEAR, e.JGAS(I) * 1000 / DAYS_PER_YEAR,
+              e.JWAT(I) * 1000 / DAYS_PER_YEAR, e.JAIR(I) * 1000 / DAYS_PER_YEAR,
+              e.JWINJ(I) * 1000 / DAYS_PER_YEAR, CUM, recovery);
   }
 }
 

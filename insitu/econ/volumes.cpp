@@ -1,5 +1,5 @@
-// Step V of ECOINP: the yearly volumes of one pattern and burn zone from the
-// burn tables.
+// The yearly volumes of one pattern and burn zone from the burn tables, for
+// ECOINP.
 #include "econlib/tabint.h"
 #include "insitu/econ/ecoinp_steps.h"
 
@@ -26,7 +26,7 @@ void fill_pattern_volumes(std::int32_t NT, float HP, const PERFTB& tab, ECOPAR& 
     eco.PWAT(I) = water - water0;
     eco.PAIR(I) = air - air0;
     eco.PWINJ(I) = winj - winj0;
-    eco.PKWH(I) = HP * 8760.0f / 0.94f * 0.746f;
+    eco.PKWH(I) = find_yearly_energy(HP);
     oil0 = oil;
     gas0 = gas;
     water0 = water;

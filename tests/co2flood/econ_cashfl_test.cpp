@@ -1,6 +1,6 @@
-// The steps of the cash flow: the loan, the depreciation, the windfall
-// tax's phase-out and the yearly cash flow of small made-up projects, with
-// the values worked out from the formulas by hand.
+// The steps of the cash flow: the loan, the windfall tax's phase-out and
+// the yearly cash flow of small made-up projects, with the values worked out
+// from the formulas by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +26,7 @@ struct Blocks {
   ANNVOL v;
   ANNCF c;
   ECOSUM s;
+  co2flood::CNTRL cntrl;  // the report on unit 6
 };
 
 std::unique_ptr<Blocks> blocks() { return std::make_unique<Blocks>(); }
@@ -43,7 +44,7 @@ std::unique_ptr<Blocks> loan(std::int32_t IREP1, std::int32_t IREP2, float DEBTI
   b->e.IREP2 = IREP2;
   b->v.XTANG(1) = 0.6 * capital;
   b->v.XINTG(1) = 0.4 * capital;
-  co2flood::add_loan(1, b->e, b->v);
+  co2flood::add_double_precision_loan(1, b->e, b->v);
   return b;
 }
 
@@ -99,7 +100,7 @@ TEST(EconLoan, AGracePeriodPastFiftyYearsStaysInTheSchedule) {
   b->e.IREP1 = 60;
   b->e.IREP2 = 70;
   b->v.XTANG(1) = 10;
-  co2flood::add_loan(1, b->e, b->v);
+  co2flood::add_double_precision_loan(1, b->e, b->v);
   EXPECT_NEAR(b->v.BORROW(50), 2 * 0.15 * std::pow(1.15, 48), 1e-3);
   EXPECT_NEAR(b->v.UNAMRT(49), 2 * std::pow(1.15, 49), 1e-2);
   EXPECT_EQ(b->v.UNAMRT(50), 0);
@@ -143,63 +144,6 @@ TEST(EconLoan, ALoanAboveAThousandthOfAMillionIsBooked) {
   EXPECT_NEAR(b->v.UNAMRT(1), 0, 1e-9);
 }
 
-// The depreciation of 1 MM$ of tangible capital in year I, year ending YEAR.
-std::unique_ptr<Blocks> depreciation(std::int32_t I, float YEAR, std::int32_t IACRS, float DEPTIM,
-                                     std::int32_t NYEARS = 20) {
-  auto b = blocks();
-  b->e.NYEARS = NYEARS;
-  b->e.IACRS = IACRS;
-  b->e.DEPTIM = DEPTIM;
-  b->v.XTANG(I) = 1;
-  b->c.YEAR(I) = YEAR;
-  co2flood::add_depreciation(I, b->e, b->v, b->c);
-  return b;
-}
-
-TEST(EconDepreciation, StraightLineDeductsWholeYearsOnly) {
-  // 7.5 years: 1/7.5 in years 3..9, the last half year never.
-  auto b = depreciation(3, 1988, 0, 7.5f);
-  for (int J = 1; J <= 20; ++J) {
-    EXPECT_NEAR(b->c.DEPREC(J), J >= 3 && J <= 9 ? 1 / 7.5 : 0, 1e-7) << J;
-  }
-}
-
-TEST(EconDepreciation, FiveYearSharesByTheYearEnding) {
-  struct Row {
-    float YEAR;
-    float shares[5];
-  };
-  const Row rows[] = {
-      {1985, {0.18f, 0.33f, 0.25f, 0.16f, 0.08f}},
-      {1982, {0.15f, 0.22f, 0.21f, 0.21f, 0.21f}},
-      {1990, {0.20f, 0.32f, 0.24f, 0.16f, 0.08f}},
-      // The year ending is rounded to its calendar year.
-      {1984.6f, {0.18f, 0.33f, 0.25f, 0.16f, 0.08f}},
-      {1985.4f, {0.18f, 0.33f, 0.25f, 0.16f, 0.08f}},
-      // By 1980 the capital goes straight over DEPTIM (5 when not given).
-      {1980, {0.2f, 0.2f, 0.2f, 0.2f, 0.2f}},
-  };
-  for (const Row& row : rows) {
-    auto b = depreciation(1, row.YEAR, 1, 5);
-    for (int J = 1; J <= 5; ++J) EXPECT_NEAR(b->c.DEPREC(J), row.shares[J - 1], 1e-7) << row.YEAR;
-    EXPECT_EQ(b->c.DEPREC(6), 0) << row.YEAR;
-  }
-}
-
-TEST(EconDepreciation, SharesAfterTheLastProjectYearAreLost) {
-  auto b = depreciation(2, 1985, 1, 5, 4);
-  const float kept[] = {0, 0.18f, 0.33f, 0.25f, 0};
-  for (int J = 1; J <= 5; ++J) EXPECT_NEAR(b->c.DEPREC(J), kept[J - 1], 1e-7) << J;
-  auto s = depreciation(2, 1985, 0, 7.5f, 4);
-  EXPECT_NEAR(s->c.DEPREC(4), 1 / 7.5, 1e-7);
-  EXPECT_EQ(s->c.DEPREC(5), 0);
-}
-
-TEST(EconDepreciation, AnEndBeyondTheIntegersIsClamped) {
-  auto b = depreciation(1, 1988, 0, 1e30f);
-  EXPECT_NEAR(b->c.DEPREC(20), 1e-30, 1e-36);
-}
-
 // A project of one pattern's worth: 100 000 bbl of oil a year at 20 $/bbl
 // (MM$ per bbl after the conversion of CASHFL), no other cost or tax.
 std::unique_ptr<Blocks> oil_project(std::int32_t NYEARS, float STRTUP) {
@@ -220,7 +164,7 @@ std::unique_ptr<Blocks> oil_project(std::int32_t NYEARS, float STRTUP) {
 
 void cash_flow(Blocks& b, float API = 35) {
   co2test::ReportCapture report;
-  co2flood::CASHFL(API, b.e, b.v, b.c, b.s, report.units());
+  co2flood::CASHFL(API, b.e, b.v, b.c, b.s, b.cntrl, report.units());
 }
 
 TEST(EconCashFlow, AWindfallTaxPhasedOut) {
@@ -592,7 +536,7 @@ std::vector<std::string> iteration_table(std::int32_t IOUT2, float a1, float a2,
   b->v.XTANG(1) = XTANG1;
   co2test::ReportCapture report;
   float EFF = 0, ROR = 0;
-  co2flood::DCFROR(3, IOUT2, 0, EFF, b->c.ATCF, 0, 0.1f, ROR, 0, b->v, report.units());
+  co2flood::DCFROR(3, IOUT2, 0, EFF, b->c.ATCF, 0, 0.1f, ROR, 0, b->v, b->cntrl, report.units());
   return report.lines();
 }
 

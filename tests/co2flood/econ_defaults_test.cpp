@@ -148,8 +148,9 @@ TEST(EconDefaults, RatesDatesAndDepreciation) {
 }
 
 TEST(EconDefaults, WellInvestmentPerPatternFromTheWellCosts) {
-  // Texas district 10 at 5000 ft (D-5, S-6), one injector, two producers,
-  // one converted producer and one conversion per pattern, costs of 1983.
+  // Texas district 10 at 5000 ft (drilling 5, costs 6), one injector, two
+  // producers, one converted producer and one conversion per pattern, costs of
+  // 1983.
   Defaults d;
   d.e.WPP1 = 1;
   d.e.WPP2 = 2;

@@ -2,6 +2,7 @@
 // show, their separator lines, and the derived values of the summary.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 #include "co2flood/blocks.h"
 #include "co2flood/econ/ecorpt.h"
 #include "tests/co2flood/deck_support.h"
-#include "tests/co2flood/report_capture.h"
+#include "runtime/units.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
@@ -25,9 +27,11 @@ struct Blocks {
 };
 
 // Eleven project years, two of economic life, as the cash flow leaves
-// them: volumes in barrels and Mcf, prices in MM$ per unit.
-std::vector<std::string> report() {
+// them: volumes in barrels and Mcf, prices in MM$ per unit; the report on
+// unit IPRNT.
+std::vector<std::string> report(std::int32_t IPRNT = 6) {
   auto b = std::make_unique<Blocks>();
+  b->cntrl.IPRNT = IPRNT;
   b->e.NYEARS = 11;
   b->e.NLIFE = 2;
   b->e.IOUT2 = 2;
@@ -59,9 +63,19 @@ std::vector<std::string> report() {
   s.CUMCP = 200;
   s.CUMOSL = 250;
   s.DCFMN = 3;
-  co2test::ReportCapture capture;
-  co2flood::ECORPT(b->e, b->v, b->c, b->s, b->cntrl, capture.units());
-  return capture.lines();
+  eortest::TempDir dir;
+  rt::Units units("co2flood");
+  units.open_new(IPRNT, dir.file("report.out"));
+  co2flood::ECORPT(b->e, b->v, b->c, b->s, b->cntrl, units);
+  units.close(IPRNT);
+  return eortest::split_lines(dir.read("report.out"));
+}
+
+TEST(EconReportPages, EveryPageGoesToTheReportUnitOfTheCase) {
+  // The economics write where the rest of the program writes: unit IPRNT.
+  const auto on_6 = report();
+  ASSERT_GT(on_6.size(), 100u);
+  EXPECT_EQ(report(9), on_6);
 }
 
 TEST(EconReportPages, TheYearlyBlocksShowThousandsAndDollars) {

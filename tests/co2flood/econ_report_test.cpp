@@ -190,7 +190,7 @@ TEST_F(CashFlowReport, CumulativeRowsAreRunningSums) {
   }
   // The economic life is the year of the largest cumulative after-tax flow.
   EXPECT_EQ(std::max_element(cum_atc.begin(), cum_atc.end()) - cum_atc.begin(), 22);
-  // The table of cash flows repeats the cumulatives of part A.
+  // The table of cash flows repeats the cumulatives of the yearly blocks.
   const auto rows = present_value_rows(report());
   ASSERT_EQ(rows.size(), 23u);
   for (int I = 0; I < 23; ++I) {

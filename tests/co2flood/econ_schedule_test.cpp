@@ -30,6 +30,7 @@ struct Blocks {
   ANNVOL annvol;
   ANNCF anncf;
   EcoinpWork w;
+  co2flood::CNTRL cntrl;  // the report on unit 6
 };
 
 std::unique_ptr<Blocks> blocks() { return std::make_unique<Blocks>(); }
@@ -216,10 +217,11 @@ double plant_table(const double (&capital)[7], double rate) {
 const double TYPE1[7] = {-3.768, 0.854, 1.361, 2.041, 3.258, 4.043, 5.438};
 const double TYPE2[7] = {-4.234, 0.372, 0.876, 1.569, 2.674, 3.02, 4.604};
 
-// Steps P6 to P9 on b with the pipeline year IPIPYR; the report lines they print.
+// The plant and pipeline of b with the pipeline year IPIPYR; the report
+// lines they print.
 std::vector<std::string> run_plant(Blocks& b, std::int32_t& IPIPYR) {
   co2test::ReportCapture report;
-  co2flood::add_plant_and_pipeline(IPIPYR, b.e, b.aux, b.w, report.units());
+  co2flood::add_plant_and_pipeline(IPIPYR, b.e, b.aux, b.w, b.cntrl, report.units());
   return report.lines();
 }
 
@@ -444,7 +446,7 @@ TEST(EconPages, PricesAndCostsShowTheYear1ValuesTimesTheirFactors) {
   b->e.WTRTY(1) = 0.03f;
   b->e.ICO2 = 1;
   co2test::ReportCapture report;
-  co2flood::print_prices_and_costs(b->e, b->w, report.units());
+  co2flood::print_prices_and_costs(b->e, b->w, b->cntrl, report.units());
   const auto lines = report.lines();
   const std::vector<std::string> values = {
       "   OIL PRICE ...........................  $/BBL         36.00      45.00      54.00",
@@ -484,7 +486,7 @@ TEST(EconPages, TheVolumeTableShowsPatternAndProjectYears) {
   b->e.RELOIL(1) = 28.5f;
   b->e.RELOIL(2) = 3;
   co2test::ReportCapture report;
-  co2flood::print_volume_table(b->e, b->w, report.units());
+  co2flood::print_volume_table(b->e, b->w, b->cntrl, report.units());
   const auto lines = report.lines();
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[4], "  PATTERN LIFE IS  1 YEARS");

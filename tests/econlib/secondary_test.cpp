@@ -123,6 +123,28 @@ TEST(WindfallBase, The1983PriceInflatedToTheStart) {
   EXPECT_EQ(WPTBAS, 30);
 }
 
+TEST(WindfallBase, TheDatesAndTheBaseOfYear1) {
+  const struct {
+    float WPTSTA, WPTEND, WPTBAS;
+    float start, end, base;
+    const char* note;
+  } cases[] = {
+      {0, 0, 0, 1991, 1993, 23.07f * 1.05f * 1.05f, "nothing given"},
+      {1988, 1990, 0, 1988, 1990, 23.07f * 1.05f * 1.05f, "given dates"},
+      {-1, 2000, 30, 1991, 2000, 30, "a start below 0 is none; a given base"},
+  };
+  for (const auto& c : cases) {
+    float WPTSTA = c.WPTSTA, WPTEND = c.WPTEND, WPTBAS = c.WPTBAS;
+    rt::Array<float, 50> WPTBY{"WPTBY"};
+    econlib::fill_windfall_defaults(WPTSTA, WPTEND, WPTBAS, 0.05f, 1985, WPTBY);
+    EXPECT_EQ(WPTSTA, c.start) << c.note;
+    EXPECT_EQ(WPTEND, c.end) << c.note;
+    EXPECT_NEAR(WPTBAS, c.base, 1e-4) << c.note;
+    EXPECT_EQ(WPTBY(1), WPTBAS) << c.note;
+    EXPECT_EQ(WPTBY(2), 0) << c.note;
+  }
+}
+
 TEST(WindfallShare, PhaseOutFrom1991To1993) {
   struct Case {
     float YEAR, WPTSTA, WPTEND;

@@ -1,7 +1,7 @@
 // insitu's cash flow: a three-year project worked out independently, and
 // the yearly items that have rules of their own (the loan with its grace
-// years and level payments, the straight-line and five-year depreciation
-// and the windfall phase-out), with numbers worked out by hand.
+// years and level payments and the windfall phase-out), with numbers
+// worked out by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -289,7 +289,7 @@ TEST(Loan, LevelPaymentsRepayTheBalance) {
   // 10 MM$ of capital in year 1, 20 % borrowed at 15 %, repaid in years 1
   // to 5: 2 MM$ and a payment of 0.5966 MM$ a year.
   MEANYR m;
-  insitu::add_loan(10, 1, 10, loan_terms(20, 15, 1, 5), m);
+  insitu::add_single_precision_loan(10, 1, 10, loan_terms(20, 15, 1, 5), m);
   EXPECT_FLOAT_EQ(m.BORROW(1), 2);
   double balance = 2;
   for (int J = 1; J <= 5; ++J) {
@@ -308,7 +308,7 @@ TEST(Loan, GraceYearsBorrowTheInterest) {
   // years 2 and 3, and the balance grows to 2 x 1.15^2 before three
   // payments.
   MEANYR m;
-  insitu::add_loan(10, 1, 10, loan_terms(20, 15, 3, 5), m);
+  insitu::add_single_precision_loan(10, 1, 10, loan_terms(20, 15, 3, 5), m);
   EXPECT_FLOAT_EQ(m.BORROW(1), 2);
   EXPECT_FLOAT_EQ(m.BORROW(2), 0.3f);
   EXPECT_FLOAT_EQ(m.BORROW(3), 0.345f);
@@ -324,7 +324,7 @@ TEST(Loan, PaymentsEndAtTheLastProjectYear) {
   // Repaid in years 1 to 5 of a 3-year project: the payment of five years,
   // booked in three.
   MEANYR m;
-  insitu::add_loan(10, 1, 3, loan_terms(20, 15, 1, 5), m);
+  insitu::add_single_precision_loan(10, 1, 3, loan_terms(20, 15, 1, 5), m);
   for (int J = 1; J <= 3; ++J) EXPECT_NEAR(m.DEBTIN(J) + m.REPAY(J), 0.5966, 0.00005) << J;
   EXPECT_EQ(m.REPAY(4), 0);
   EXPECT_GT(m.UNAMRT(3), 0.5f);
@@ -334,7 +334,7 @@ TEST(Loan, TinyRateRepaysThePrincipalInEqualParts) {
   // 1 + r is 1 in single precision: the payment is the principal over the
   // five payments, not a division by zero.
   MEANYR m;
-  insitu::add_loan(10, 1, 10, loan_terms(20, 1e-7f, 1, 5), m);
+  insitu::add_single_precision_loan(10, 1, 10, loan_terms(20, 1e-7f, 1, 5), m);
   for (int J = 1; J <= 5; ++J) {
     EXPECT_TRUE(std::isfinite(m.REPAY(J))) << J;
     EXPECT_NEAR(m.REPAY(J), 0.4, 1e-5) << J;
@@ -346,7 +346,7 @@ TEST(Loan, GraceYearsPastTheFiftyYears) {
   // Repayment from year 80: the interest and balance of years up to 50
   // are stored, nothing past them, and no payment falls in the project.
   MEANYR m;
-  insitu::add_loan(10, 48, 50, loan_terms(20, 15, 80, 90), m);
+  insitu::add_single_precision_loan(10, 48, 50, loan_terms(20, 15, 80, 90), m);
   EXPECT_FLOAT_EQ(m.BORROW(48), 2);
   EXPECT_FLOAT_EQ(m.BORROW(49), 0.3f);
   EXPECT_FLOAT_EQ(m.BORROW(50), 0.345f);
@@ -356,56 +356,13 @@ TEST(Loan, GraceYearsPastTheFiftyYears) {
 
 TEST(Loan, NoLoanOnAThousandDollarsOrLess) {
   MEANYR m;
-  insitu::add_loan(0.005f, 1, 10, loan_terms(20, 15, 1, 5), m);
+  insitu::add_single_precision_loan(0.005f, 1, 10, loan_terms(20, 15, 1, 5), m);
   for (int J = 1; J <= 10; ++J) EXPECT_EQ(m.BORROW(J) + m.REPAY(J) + m.DEBTIN(J) + m.UNAMRT(J), 0) << J;
   // 1100 $ borrowed is a loan.
   MEANYR above;
-  insitu::add_loan(0.0055f, 1, 10, loan_terms(20, 15, 1, 5), above);
+  insitu::add_single_precision_loan(0.0055f, 1, 10, loan_terms(20, 15, 1, 5), above);
   EXPECT_FLOAT_EQ(above.BORROW(1), 0.0011f);
   EXPECT_GT(above.REPAY(1), 0);
-}
-
-// The depreciation of B = 1 MM$ spent in project year I.
-Years depreciate(std::int32_t I, float YEAR, std::int32_t IACRS, float DEPTIM, std::int32_t NYEARS) {
-  Years DEPREC{"DEPREC"};
-  insitu::add_depreciation(1, I, YEAR, IACRS, DEPTIM, NYEARS, DEPREC);
-  return DEPREC;
-}
-
-TEST(Depreciation, Schedules) {
-  struct Case {
-    std::int32_t I;
-    float YEAR;
-    std::int32_t IACRS;
-    float DEPTIM;
-    std::int32_t NYEARS;
-    double shares[8];  // of years I..I+7
-    const char* note;
-  };
-  const double S = 1 / 7.5;
-  const Case cases[] = {
-      {1, 1985, 0, 7.5f, 10, {S, S, S, S, S, S, S, 0}, "7.5 years: 1/7.5 in 7 years, 93.3 % in all"},
-      {3, 1987, 0, 7.5f, 10, {S, S, S, S, S, S, S, 0}, "from its own year"},
-      {6, 1990, 0, 7.5f, 8, {S, S, S, 0, 0, 0, 0, 0}, "the shares after the last project year are lost"},
-      {1, 1985, 1, 5, 10, {0.18, 0.33, 0.25, 0.16, 0.08, 0, 0, 0}, "five-year table of 1985"},
-      {2, 1983, 1, 5, 10, {0.15, 0.22, 0.21, 0.21, 0.21, 0, 0, 0}, "table of 1981 to 1984"},
-      {1, 1986.5f, 1, 5, 10, {0.20, 0.32, 0.24, 0.16, 0.08, 0, 0, 0}, "table of 1986 and later"},
-      {1, 1980, 1, 5, 10, {0.2, 0.2, 0.2, 0.2, 0.2, 0, 0, 0}, "1980 and before: straight line"},
-      {1, 1980.5f, 1, 5, 10, {0, 0, 0, 0, 0, 0, 0, 0}, "after 1980 but its whole year 1980: none"},
-      {1, 3e9f, 1, 5, 10, {0.20, 0.32, 0.24, 0.16, 0.08, 0, 0, 0}, "a year beyond the 32-bit range"},
-      {1, 1985, 0, 1e30f, 3, {1e-30, 1e-30, 1e-30, 0, 0, 0, 0, 0}, "a time beyond the 32-bit range"},
-  };
-  for (const Case& c : cases) {
-    const Years D = depreciate(c.I, c.YEAR, c.IACRS, c.DEPTIM, c.NYEARS);
-    for (int J = 1; J < c.I; ++J) EXPECT_EQ(D(J), 0) << c.note;
-    for (int k = 0; k < 8; ++k) EXPECT_NEAR(D(c.I + k), c.shares[k], 1e-6) << c.note << ", year " << c.I + k;
-  }
-}
-
-TEST(Depreciation, NothingWithoutCapital) {
-  Years DEPREC{"DEPREC"};
-  for (float B : {0.0f, -1.0f}) insitu::add_depreciation(B, 1, 1985, 1, 5, 10, DEPREC);
-  for (int J = 1; J <= 10; ++J) EXPECT_EQ(DEPREC(J), 0);
 }
 
 }  // namespace

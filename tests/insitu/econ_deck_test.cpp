@@ -55,17 +55,17 @@ const std::string CAPITAL_RULE = [] {
   for (int k = 0; k < 8; ++k) r += "  --------";
   return r;
 }();
-// R3's heading ends as the pattern report's production table does: look
-// for it after R3's title.
+// The heading of the project production report ends as the pattern
+// report's production table does: look for it after the report's title.
 const std::string RATES_TITLE = "0              PROJECT PRODUCTION/INJECTION REPORT(ALL PATTERNS, ALL ZONES)";
 const std::string RATES_RULE = "       -----  -------  ---------  ---------  --------  -------  ---------  --------   ";
 
-// The rows of R3, the first after line from.
+// The rows of the project production report, the first after line from.
 std::vector<std::vector<double>> rates_rows(const std::vector<std::string>& report, int n, int from = 0) {
   return rows_after(report, RATES_RULE, n, find_line(report, RATES_TITLE, from));
 }
 
-// The index of R3's last heading line.
+// The index of the project production report's last heading line.
 int rates_rule(const std::vector<std::string>& report) {
   return find_line(report, RATES_RULE, find_line(report, RATES_TITLE));
 }
@@ -164,12 +164,14 @@ TEST(EconomicDeck, ReportsHaveARowForEachYearAndTheWellCosts) {
     EXPECT_TRUE(rows[10].size() < 2 || rows[10][0] != 11) << *rule;
   }
   EXPECT_EQ(value_of(r, "PRODUCER EQUIPMENT COST ............."), "109114.");
-  // R4 stands on a page of its own, after R3.
+  // The MAJOR CAPITAL ITEMS stand on a page of their own, after the project
+  // production report.
   const int items = find_line(r, "0MAJOR CAPITAL ITEMS");
   ASSERT_GT(items, 0);
   EXPECT_EQ(r[items - 1], "1");
   EXPECT_GT(items, rates);
-  // The calendar years of R3 from the default start.
+  // The calendar years of the project production report from the default
+  // start.
   const auto years = rates_rows(r, 10);
   EXPECT_EQ(years[0].at(1), 1985);
   EXPECT_EQ(years[9].at(1), 1994);
@@ -238,7 +240,8 @@ TEST(EconomicDeck, WithoutWellsPerPatternTheMajorCapitalItemsAreLeftOut) {
   const auto& r = run.report;
   EXPECT_EQ(count_of(r, "MAJOR CAPITAL ITEMS"), 0);
   EXPECT_EQ(count_of(r, "INJECTORS DRILLED PER PATTERN"), 0);
-  // R5 follows the last row of R3 on the same page.
+  // The capital schedule follows the last row of the project production
+  // report on the same page.
   const int rates = rates_rule(r);
   ASSERT_GT(rates, 0);
   EXPECT_EQ(r[rates + 11], "0                         PROJECT CAPITAL SCHEDULE - MOST LIKELY");
@@ -268,8 +271,8 @@ TEST(EconomicDeck, CaseWithoutBurnTableRunsOnZeroProduction) {
 }
 
 TEST(EconomicDeck, RecoveryWithoutOilInPlaceIsZero) {
-  // No oil saturation: no oil in place, the burn is rejected, and R3's
-  // recovery divides by nothing.
+  // No oil saturation: no oil in place, the burn is rejected, and the
+  // recovery of the project production report divides by nothing.
   DeckRun run(texas_deck({{"0.6 0 0.4", "0 0 1"}}));
   ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
   const auto rates = rates_rows(run.report, 10);

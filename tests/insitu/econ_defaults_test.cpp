@@ -1,8 +1,9 @@
 // The economic defaults of insitu (ECODEF) and its state code lookup: the
-// oil price by state and gravity from its own 32-bit tables, the defaults
-// of its costs and rates, its well and surface investment per pattern with
-// its escalation, and what it leaves to the later steps. The expected
-// values are the formulas worked out by hand or in double precision.
+// oil price by state and gravity from the shared tables in single
+// precision, the defaults of its costs and rates, its well and surface
+// investment per pattern with its escalation, and what it leaves to the
+// later steps. The expected values are the formulas worked out by hand or
+// in double precision.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,7 +18,8 @@ using insitu::ANNCSH;
 using insitu::ECOPAR;
 using insitu::ECOTOT;
 
-// One ECODEF call on a case whose deck left everything 0 but what set() gives.
+// One ECODEF call on a case whose deck left everything 0 but what set()
+// gives.
 struct Defaults {
   ECOPAR e;
   ECOTOT tot;

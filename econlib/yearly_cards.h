@@ -1,7 +1,9 @@
-// The investment (capital) cards of an economic deck: a card per year of
-// pattern life, each a YEAR and the LOW, MOST LIKELY and HIGH amount of
-// that year, in any year order. Both models read their schedules so; each
-// words its own line for a card it refuses.
+// The yearly cards of an economic deck, which both models read alike: a
+// list of one value per project year (the secondary oil and the patterns
+// initiated), and the investment (capital) cards, one per year of pattern
+// life, each a YEAR and the LOW, MOST LIKELY and HIGH amount of that year,
+// in any year order. Each model words its own line for an investment card
+// it refuses.
 #pragma once
 
 #include <cmath>    // std::isnan
@@ -12,6 +14,13 @@
 #include "runtime/cards.h"
 
 namespace econlib {
+
+// Reads the values of count project years in one read, starting on a new
+// card and going on over as many cards as they take: years 1..50 go into
+// a(1..), the values of later years are read and dropped, so that the next
+// read starts after them. A count below 1 reads no value and still uses up
+// its card.
+void read_years(rt::CardSource& cards, rt::Array<float, 50>& a, std::int32_t count);
 
 // Reads count cards into low, most and high (years 1..50). An empty amount
 // keeps what its year holds, and a year given twice keeps the later card.
