@@ -41,8 +41,8 @@ void start_run(Flood& f) {
   units.open_old(DECK, d.PLTNAM.trimmed());
   units.put(PROMPTS, "(A)", "PLEASE ENTER THE OUTPUT FILE NAME : ");
   d.PLTNAM = rt::Text<64>(units.read_answer(ANSWERS));
-  units.open_new(f.cntrl.IPRNT, d.PLTNAM.trimmed());
-  units.name_report(f.cntrl.IPRNT);
+  units.open_new(f.report.unit(), d.PLTNAM.trimmed());
+  units.name_report(f.report.unit());
   d.PLTNAM = rt::Text<64>("...");
   d.plot_named = false;
   f.resdat.NCASE = 0;
@@ -50,10 +50,10 @@ void start_run(Flood& f) {
 
 [[noreturn]] void end_run(Flood& f) {
   rt::Units& units = f.units;
-  units.put(f.cntrl.IPRNT, "('1')");
+  f.report.put("('1')");
   if (f.resdat.IECON >= 2) units.close(XFR);
   units.close(f.cntrl.ICARD);
-  units.close(f.cntrl.IPRNT);
+  units.close(f.report.unit());
   units.close(DECK);
   units.close(ANSWERS);
   units.close(PROMPTS);
@@ -248,8 +248,8 @@ void FLOOD(Flood& f) {
     // copy_case rewinds the scratch unit before and after the copy.
     f.resdat.NCASE = f.resdat.NCASE + 1;
     std::int32_t ncard = 0;  // cards of the case echoed
-    if (!rt::copy_case(f.units, DECK, f.cntrl.ICARD, f.cntrl.IPRNT, ncard)) {
-      if (ncard > 0) rt::report_cut_off_case(f.units, f.cntrl.IPRNT, f.resdat.NCASE);
+    if (!rt::copy_case(DECK, f.cntrl.ICARD, ncard, f.report)) {
+      if (ncard > 0) rt::report_cut_off_case(f.resdat.NCASE, f.report);
       end_run(f);
     }
     run_case(f);
