@@ -83,13 +83,13 @@ void COMBST(Insitu& run) {
     BANNER(run.ecopar.TITLE, report);
 
     const std::int32_t code =
-        RDCASE(units, ctl, run.respat, run.oilprp, run.netpay, run.driver.FILNAM, run.driver.PLTASK);
+        RDCASE(run.respat, run.oilprp, run.netpay, run.driver.FILNAM, run.driver.PLTASK, ctl, report);
     if (code > 0) rt::note_case(units, ncase, "performance not run", "input checks failed (IERR = " + std::to_string(code) + ")");
     if (ctl.IERR <= 0) {
-      const std::string rejected = PERFRM(units, ctl, run.respat, run.perftb);
+      const std::string rejected = PERFRM(run.respat, run.perftb, ctl, report);
       if (!rejected.empty()) rt::note_case(units, ncase, "performance abandoned", rejected);
     }
-    PATRPT(units, ctl, run.respat, run.perftb);
+    PATRPT(run.respat, run.perftb, ctl, report);
     if (ctl.IECON <= 0) continue;
 
     // The economics, also for a case whose input was rejected (NT = 0),
