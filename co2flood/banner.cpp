@@ -20,8 +20,11 @@ constexpr rt::BannerBox BOX = {
 
 }  // namespace
 
+void BANNER(const rt::Card& TITLE, rt::Report& report) { rt::write_banner(BOX, TITLE, report); }
+
 void BANNER(const rt::Card& TITLE, const CNTRL& cntrl, rt::Units& units) {
-  rt::write_banner(units, cntrl.IPRNT, BOX, TITLE);
+  rt::Report report(units, cntrl.IPRNT);
+  BANNER(TITLE, report);
 }
 
 }  // namespace co2flood

@@ -20,7 +20,7 @@ struct CNTRL {
   std::int32_t IOUT = 0;   // output control of the case (card 2); 0 before the case is read
   std::int32_t ICHK = 0;   // input check code set by RDRES; 0 = the case may run
   std::int32_t ICARD = 7;  // unit of the scratch copy of the deck; every card read uses it
-  std::int32_t IPRNT = 6;  // unit of the report; every report line goes to it
+  std::int32_t IPRNT = 6;  // unit of the report; the run's Report (flood.h) writes to it
 };
 
 // The number of the layer being calculated: 0 until the layer loop starts.

@@ -62,9 +62,9 @@ class Tracer {
  public:
   Tracer(std::int32_t IDIR, std::int32_t NPRINT, std::int32_t& NP, const RESDAT& res, double YK,
          std::int32_t& IERR, PATHS& paths, PHASE& phase, PathFlows::Path& kept, const CNTRL& cntrl,
-         rt::Units& units)
+         rt::Report& report)
       : IDIR_(IDIR), NPRINT_(NPRINT < 1 ? 1 : NPRINT), NP_(NP), res_(res), MU_QUARTER_(quarter_powers(res.MU)),
-        YK_(YK), IERR_(IERR), paths_(paths), phase_(phase), kept_(kept), cntrl_(cntrl), units_(units) {}
+        YK_(YK), IERR_(IERR), paths_(paths), phase_(phase), kept_(kept), cntrl_(cntrl), report_(report) {}
 
   void run(double C2START, double C3START, double DELC);
 
@@ -97,7 +97,7 @@ class Tracer {
   PHASE& phase_;
   PathFlows::Path& kept_;
   const CNTRL& cntrl_;
-  rt::Units& units_;
+  rt::Report& report_;
 
   std::size_t steps_ = 0;  // steps whose flows were asked for so far
   std::int32_t I_ = 1;  // step number
@@ -121,7 +121,7 @@ std::int32_t take_flows(const PathFlows::Flow& flow, double& f2, double& f3) {
 bool Tracer::work_out_flow(double c2, double c3, PathFlows::Flow& flow) {
   const FlashEnd flash = split_mixture(c2, c3, phase_);
   flow.V = flash.V;
-  if (flash.failed) write_flash_failure(flash, cntrl_, units_);
+  if (flash.failed) write_flash_failure(flash, report_);
   double SN1 = 0;  // normalised aqueous saturation
   double SN2 = 0;  // normalised oleic saturation
   FFCOMP(flow.IFLAG, SN1, SN2, res_.KRWMAX, res_.KROMAX, res_.EXPW, res_.EXPO, res_.SWC, res_.SORW,
@@ -155,8 +155,8 @@ const PathFlows::Step& Tracer::flows_of_step(double EPSD) {
 bool Tracer::store_point() {
   NP_ = NP_ + 1;
   if (printing()) {
-    units_.put(cntrl_.IPRNT, "(1X,I6,6F11.4,F11.2,2F11.4)", NP_, C2_, C3_, phase_.C(2, 2),
-               phase_.C(3, 2), phase_.S(2), LAMBDA_, TIME_, F2_, F3_);
+    report_.put("(1X,I6,6F11.4,F11.2,2F11.4)", NP_, C2_, C3_, phase_.C(2, 2),
+                phase_.C(3, 2), phase_.S(2), LAMBDA_, TIME_, F2_, F3_);
   }
   if (NP_ > PATHS::NMAX) {
     NP_ = PATHS::NMAX;
@@ -185,11 +185,10 @@ bool Tracer::store_point() {
 
 void Tracer::end_path() {
   if (printing()) {
-    units_.put(cntrl_.IPRNT,
-               "('0','***** NORMAL PATH END *****                    ',/,7X,"
-               "'CURRENT OIL CONCENTRATION ...........',F10.4,'  FRACTN',/,7X,"
-               "'CURRENT CO2 CONCENTRATION ...........',F10.4,'  FRACTN')",
-               C2_, C3_);
+    report_.put("('0','***** NORMAL PATH END *****                    ',/,7X,"
+                "'CURRENT OIL CONCENTRATION ...........',F10.4,'  FRACTN',/,7X,"
+                "'CURRENT CO2 CONCENTRATION ...........',F10.4,'  FRACTN')",
+                C2_, C3_);
   }
   if (C2_ < 0) C2_ = 0;
   if (C3_ < 0) C3_ = 0;
@@ -202,20 +201,19 @@ void Tracer::end_path() {
     return;
   }
   if (I_ == 1) {
-    units_.put(cntrl_.IPRNT, "('0','***** COMPOSITION PATH ENDS AT ITS FIRST POINT - CASE ABANDONED')");
+    report_.put("('0','***** COMPOSITION PATH ENDS AT ITS FIRST POINT - CASE ABANDONED')");
     IERR_ = 1;
   }
 }
 
 void Tracer::terminate() {
   if (!printing()) return;
-  units_.put(cntrl_.IPRNT,
-             "('0',/,/,1X,'***** NORMAL TERMINATION - C2 OR C3=0',/,7X,"
-             "'ITERATIONS TO THIS POINT ............',I8,2X,'  IT    ',/,7X,"
-             "'CURRENT OIL CONCENTRATION ...........',F10.4,'  FRACTN',/,7X,"
-             "'CURRENT CO2 CONCENTRATION ...........',F10.4,'  FRACTN',/,7X,"
-             "'INCREMENT RATIO .....................',1P,E12.3)",
-             I_, C2_, C3_, RINC_);
+  report_.put("('0',/,/,1X,'***** NORMAL TERMINATION - C2 OR C3=0',/,7X,"
+              "'ITERATIONS TO THIS POINT ............',I8,2X,'  IT    ',/,7X,"
+              "'CURRENT OIL CONCENTRATION ...........',F10.4,'  FRACTN',/,7X,"
+              "'CURRENT CO2 CONCENTRATION ...........',F10.4,'  FRACTN',/,7X,"
+              "'INCREMENT RATIO .....................',1P,E12.3)",
+              I_, C2_, C3_, RINC_);
 }
 
 void Tracer::run(double C2START, double C3START, double DELC) {
@@ -320,7 +318,7 @@ PathFlows::Step& PathFlows::Path::drop(std::size_t number) {
 void CPATH(std::int32_t IDIR, std::int32_t IRES, std::int32_t NPRINT, std::int32_t& NP,
            double DGRAV, double& FACT, double C2START, double C3START, double DELC,
            const RESDAT& res, double& HFAC, double& EFAC, double& YK, std::int32_t& IERR,
-           PATHS& paths, PHASE& phase, PathFlows& kept, const CNTRL& cntrl, rt::Units& units) {
+           PATHS& paths, PHASE& phase, PathFlows& kept, const CNTRL& cntrl, rt::Report& report) {
   NP = 0;
   // The slow path of a layer reuses the K-factor its fast path fixed.
   if (!(IDIR == -1 && YK > 0)) {
@@ -330,21 +328,20 @@ void CPATH(std::int32_t IDIR, std::int32_t IRES, std::int32_t NPRINT, std::int32
   if (YK < 1.5) YK = 1.5;
 
   if (cntrl.IOUT >= 10) {
-    units.put(cntrl.IPRNT, "('1')");
+    report.put("('1')");
     if (IDIR > 0) {
-      units.put(cntrl.IPRNT, "(/,/,20X,'RESULTS SUMMARY - FAST PATH',/,20X,27('-'))");
+      report.put("(/,/,20X,'RESULTS SUMMARY - FAST PATH',/,20X,27('-'))");
     } else {
-      units.put(cntrl.IPRNT, "(/,/,20X,'RESULTS SUMMARY - SLOW PATH',/,20X,27('-'))");
+      report.put("(/,/,20X,'RESULTS SUMMARY - SLOW PATH',/,20X,27('-'))");
     }
-    units.put(cntrl.IPRNT,
-              "(7X,'    C2-OIL     C3-CO2     C(2,2)     C(3,2)    S(OLEIC)    DIM VEL    DIM "
-              "TIME     FOIL       FCO2            ',/,7X,'  ---------  ---------  ---------  "
-              "---------  ---------   ---------  ---------  ---------  ---------          ')");
+    report.put("(7X,'    C2-OIL     C3-CO2     C(2,2)     C(3,2)    S(OLEIC)    DIM VEL    DIM "
+               "TIME     FOIL       FCO2            ',/,7X,'  ---------  ---------  ---------  "
+               "---------  ---------   ---------  ---------  ---------  ---------          ')");
   }
 
   PathFlows::Path& path = IDIR > 0 ? kept.fast : kept.slow;
   path.start(flow_properties(res, phase, YK), kept.keeping);
-  Tracer tracer(IDIR, NPRINT, NP, res, YK, IERR, paths, phase, path, cntrl, units);
+  Tracer tracer(IDIR, NPRINT, NP, res, YK, IERR, paths, phase, path, cntrl, report);
   tracer.run(C2START, C3START, DELC);
 }
 

@@ -13,7 +13,7 @@
 
 #include "co2flood/blocks.h"
 #include "runtime/array.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -115,6 +115,6 @@ class PathFlows {
 void CPATH(std::int32_t IDIR, std::int32_t IRES, std::int32_t NPRINT, std::int32_t& NP,
            double DGRAV, double& FACT, double C2START, double C3START, double DELC,
            const RESDAT& res, double& HFAC, double& EFAC, double& YK, std::int32_t& IERR,
-           PATHS& paths, PHASE& phase, PathFlows& kept, const CNTRL& cntrl, rt::Units& units);
+           PATHS& paths, PHASE& phase, PathFlows& kept, const CNTRL& cntrl, rt::Report& report);
 
 }  // namespace co2flood

@@ -37,10 +37,10 @@ bool find_zero(std::int32_t NA, rt::View<const double> XA, rt::View<const double
 void CROSS(std::int32_t& IERR, std::int32_t N1, std::int32_t N2, std::int32_t& JF,
            std::int32_t& JS, rt::View<const double> X1, rt::View<const double> Y1,
            rt::View<const double> X2, rt::View<const double> Y2, double& XX, double& Y1X,
-           double& Y2X, const CNTRL& cntrl, rt::Units& units) {
+           double& Y2X, rt::Report& report) {
   // Both passes take the difference curve 1 - curve 2.
   if (!find_zero(N1, X1, Y1, N2, X2, Y2, 1.0, XX) && !find_zero(N2, X2, Y2, N1, X1, Y1, -1.0, XX)) {
-    units.put(cntrl.IPRNT, "('0','***** ERROR IN CROSS ---- NO INTERSECTION FOUND',/)");
+    report.put("('0','***** ERROR IN CROSS ---- NO INTERSECTION FOUND',/)");
     IERR = 1;
     return;
   }

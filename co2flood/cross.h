@@ -9,7 +9,7 @@
 
 #include "co2flood/blocks.h"  // CNTRL
 #include "runtime/array.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -23,6 +23,6 @@ namespace co2flood {
 void CROSS(std::int32_t& IERR, std::int32_t N1, std::int32_t N2, std::int32_t& JF,
            std::int32_t& JS, rt::View<const double> X1, rt::View<const double> Y1,
            rt::View<const double> X2, rt::View<const double> Y2, double& XX, double& Y1X,
-           double& Y2X, const CNTRL& cntrl, rt::Units& units);
+           double& Y2X, rt::Report& report);
 
 }  // namespace co2flood

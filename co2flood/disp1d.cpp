@@ -13,7 +13,7 @@
 namespace co2flood {
 
 bool combine_paths(std::int32_t JF, std::int32_t JS, double C3X, double C2XS, std::int32_t& NPTS,
-                   PATHS& p, const CNTRL& cntrl, rt::Units& units) {
+                   PATHS& p, rt::Report& report) {
   std::int32_t I = 0;
   std::int32_t IFLAG = 0;
   p.S2F(JF) = TABINT(p.C3S, p.S2S, p.NPS, C3X, I, IFLAG);
@@ -23,7 +23,7 @@ bool combine_paths(std::int32_t JF, std::int32_t JS, double C3X, double C2XS, st
   p.C2F(JF) = C2XS;
   p.C3F(JF) = C3X;
   if (p.DVF(JF) == 0) {
-    units.put(cntrl.IPRNT, "('0','***** ZERO VELOCITY AT THE PATH INTERSECTION - CASE ABANDONED')");
+    report.put("('0','***** ZERO VELOCITY AT THE PATH INTERSECTION - CASE ABANDONED')");
     return false;
   }
   p.DTC(JF) = 1 / p.DVF(JF);
@@ -44,20 +44,19 @@ bool combine_paths(std::int32_t JF, std::int32_t JS, double C3X, double C2XS, st
 
 bool trace_combined_path(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out,
                          DisplacementWork& w, PATHS& paths, PHASE& phase, PathFlows& kept,
-                         const CNTRL& cntrl, rt::Units& u) {
-  const std::int32_t IPRNT = cntrl.IPRNT;
+                         const CNTRL& cntrl, rt::Report& report) {
   out.DGRAV = 2.5271f * (res.RHOW - res.RHOCO2) * res.KVKH * res.AREA * res.PERM /
               (res.MU(3) * res.QINJ);
 
   out.abandoned = {};
   CPATH(+1, res.IRES, res.NPRINT, paths.NPF, out.DGRAV, out.FACT, res.C2INIT, res.C3INIT,
-        res.DELC, res, out.HFAC, out.EFAC, res.YK, IERR, paths, phase, kept, cntrl, u);
+        res.DELC, res, out.HFAC, out.EFAC, res.YK, IERR, paths, phase, kept, cntrl, report);
   if (IERR != 0) {
     out.abandoned = "the fast composition path ends at its first point";
     return false;
   }
   CPATH(-1, res.IRES, res.NPRINT, paths.NPS, out.DGRAV, out.FACT, res.C2INJ, res.C3INJ,
-        res.DELC, res, out.HFAC, out.EFAC, res.YK, IERR, paths, phase, kept, cntrl, u);
+        res.DELC, res, out.HFAC, out.EFAC, res.YK, IERR, paths, phase, kept, cntrl, report);
   if (IERR != 0) {
     out.abandoned = "the slow composition path ends at its first point";
     return false;
@@ -67,29 +66,28 @@ bool trace_combined_path(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out
   double C2XF = 0;  // oil concentration there, fast side
   double C2XS = 0;  // oil concentration there, slow side
   CROSS(IERR, paths.NPF, paths.NPS, w.JF, w.JS, paths.C3F, paths.C2F, paths.C3S, paths.C2S, C3X,
-        C2XF, C2XS, cntrl, u);
+        C2XF, C2XS, report);
   if (IERR != 0) {
     out.abandoned = "the composition paths do not intersect";
     return false;
   }
   if (cntrl.IOUT >= 10) {
-    u.put(IPRNT,
-          "('1',/,5X,'COMBINED FAST/SLOW PATH',/,5X,23('-'),/,7X,"
-          "'FAST PATH INTERSECT POINT ...........',I8,2X,'  JF    ',/,7X,"
-          "'SLOW PATH INTERSECT POINT ...........',I8,2X,'  JS    ',/,7X,"
-          "'OIL CONCENTRATION AT INTERSECTION ...',F10.4,'  FAST  ',/,7X,"
-          "'OIL CONCENTRATION AT INTERSECTION ...',F10.4,'  SLOW  ',/,7X,"
-          "'CO2 CONCENTRATION AT INTERSECTION ...',F10.4,'  FRACTN')",
-          w.JF, w.JS, C2XF, C2XS, C3X);
+    report.put("('1',/,5X,'COMBINED FAST/SLOW PATH',/,5X,23('-'),/,7X,"
+               "'FAST PATH INTERSECT POINT ...........',I8,2X,'  JF    ',/,7X,"
+               "'SLOW PATH INTERSECT POINT ...........',I8,2X,'  JS    ',/,7X,"
+               "'OIL CONCENTRATION AT INTERSECTION ...',F10.4,'  FAST  ',/,7X,"
+               "'OIL CONCENTRATION AT INTERSECTION ...',F10.4,'  SLOW  ',/,7X,"
+               "'CO2 CONCENTRATION AT INTERSECTION ...',F10.4,'  FRACTN')",
+               w.JF, w.JS, C2XF, C2XS, C3X);
   }
   // The combined path and its repeat point must fit the path arrays.
   if (w.JF + w.JS > PATHS::NMAX) {
-    u.put(IPRNT, "('0','***** COMBINED PATH EXCEEDS 200 POINTS - CASE ABANDONED')");
+    report.put("('0','***** COMBINED PATH EXCEEDS 200 POINTS - CASE ABANDONED')");
     IERR = 1;
     out.abandoned = "the combined path exceeds 200 points";
     return false;
   }
-  if (!combine_paths(w.JF, w.JS, C3X, C2XS, w.NPTS, paths, cntrl, u)) {
+  if (!combine_paths(w.JF, w.JS, C3X, C2XS, w.NPTS, paths, report)) {
     IERR = 1;
     out.abandoned = "the velocity at the path intersection is zero";
     return false;
@@ -102,22 +100,22 @@ bool trace_combined_path(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out
     w.F2SAV(I) = paths.F2F(I);
     w.F3SAV(I) = paths.F3F(I);
   }
-  SHOCK(w.JF, w.NPTS, w.MS, w.VSH, paths, cntrl, u);
+  SHOCK(w.JF, w.NPTS, w.MS, w.VSH, paths, cntrl, report);
   return true;
 }
 
 void DISP1D(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out, PATHS& paths,
-            RATPRF& ratprf, PHASE& phase, PathFlows& kept, const CNTRL& cntrl, rt::Units& units) {
+            RATPRF& ratprf, PHASE& phase, PathFlows& kept, const CNTRL& cntrl, rt::Report& report) {
   DisplacementWork w;
-  if (!trace_combined_path(res, IERR, out, w, paths, phase, kept, cntrl, units)) return;
+  if (!trace_combined_path(res, IERR, out, w, paths, phase, kept, cntrl, report)) return;
   insert_repeat_point(w, paths);
   set_point_values(w, paths);
-  correct_small_slug(res, w, paths, cntrl, units);
-  refine_behind_intersection(w, paths, cntrl, units);
+  correct_small_slug(res, w, paths, cntrl, report);
+  refine_behind_intersection(w, paths, report);
   keep_time_forward(w, paths);
-  correct_finite_slug(res, w, paths, phase, cntrl, units);
+  correct_finite_slug(res, w, paths, phase, cntrl, report);
   out.NPTS = w.NPTS;
-  write_1d_summary(res, w.NPTS, out, paths, ratprf, cntrl, units);
+  write_1d_summary(res, w.NPTS, out, paths, ratprf, cntrl, report);
 }
 
 }  // namespace co2flood

@@ -12,7 +12,7 @@
 
 #include "co2flood/blocks.h"
 #include "co2flood/cpath.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -41,6 +41,6 @@ struct LayerDisplacement {
 // out.NPTS points and prints the tables that IOUT asks for. The paths take the flows kept of the paths
 // traced before (CPATH) and keep theirs.
 void DISP1D(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out, PATHS& paths,
-            RATPRF& ratprf, PHASE& phase, PathFlows& kept, const CNTRL& cntrl, rt::Units& units);
+            RATPRF& ratprf, PHASE& phase, PathFlows& kept, const CNTRL& cntrl, rt::Report& report);
 
 }  // namespace co2flood

@@ -16,9 +16,9 @@ constexpr const char* COMBINED_HEADING =
     "       FCO2      C2BAR      C3BAR   ',/,7X,'  ---------  ---------  ---------  ---------  "
     "---------   ---------  ---------  ---------  ---------  ---------  --------- ')";
 
-void write_point(const PATHS& p, std::int32_t I, const CNTRL& cntrl, rt::Units& units) {
-  units.put(cntrl.IPRNT, "(1X,I6,5F11.4,F11.2,5F11.4)", I, p.C2F(I), p.C3F(I), p.S1F(I),
-            p.S2F(I), p.DVF(I), p.DTC(I), p.F1F(I), p.F2F(I), p.F3F(I), p.C2BAR(I), p.C3BAR(I));
+void write_point(const PATHS& p, std::int32_t I, rt::Report& report) {
+  report.put("(1X,I6,5F11.4,F11.2,5F11.4)", I, p.C2F(I), p.C3F(I), p.S1F(I),
+             p.S2F(I), p.DVF(I), p.DTC(I), p.F1F(I), p.F2F(I), p.F3F(I), p.C2BAR(I), p.C3BAR(I));
 }
 
 double clamp_unit(double v) {
@@ -78,7 +78,7 @@ void set_point_values(DisplacementWork& w, PATHS& p) {
 }
 
 void correct_small_slug(const RESDAT& res, DisplacementWork& w, PATHS& p, const CNTRL& cntrl,
-                        rt::Units& units) {
+                        rt::Report& report) {
   const std::int32_t ISKA = w.ISKA;
   w.PVWSI = (1 - res.SWC) * res.SLUG;
   w.C3BMAX = 1.0;
@@ -90,15 +90,14 @@ void correct_small_slug(const RESDAT& res, DisplacementWork& w, PATHS& p, const 
     std::int32_t IFLAG = 0;
     w.F3MAX = TABINT(w.C3SAV, w.F3SAV, w.NSAV, w.C3BMAX, I, IFLAG);
     if (cntrl.IOUT >= 10) {
-      units.put(cntrl.IPRNT,
-                "('0','***** SMALL SLUG CORRECTION',/,/,1X,'PVWSI, DTC(ISKA), C3BAR(ISKA), "
-                "C3BMAX, F3MAX ',/,1X,5F10.5)",
-                w.PVWSI, p.DTC(ISKA), p.C3BAR(ISKA), w.C3BMAX, w.F3MAX);
+      report.put("('0','***** SMALL SLUG CORRECTION',/,/,1X,'PVWSI, DTC(ISKA), C3BAR(ISKA), "
+                 "C3BMAX, F3MAX ',/,1X,5F10.5)",
+                 w.PVWSI, p.DTC(ISKA), p.C3BAR(ISKA), w.C3BMAX, w.F3MAX);
     }
   }
   if (cntrl.IOUT >= 10) {
-    units.put(cntrl.IPRNT, "(/,/,20X,'RESULTS SUMMARY - COMB PATH',/,20X,27('-'))");
-    units.put(cntrl.IPRNT, COMBINED_HEADING);
+    report.put("(/,/,20X,'RESULTS SUMMARY - COMB PATH',/,20X,27('-'))");
+    report.put(COMBINED_HEADING);
   }
   for (std::int32_t I = 1; I <= w.NPTS; ++I) {
     // The averages stay those of the front until it arrives.
@@ -112,19 +111,18 @@ void correct_small_slug(const RESDAT& res, DisplacementWork& w, PATHS& p, const 
       p.F3F(I) = w.F3MAX;
       p.F1F(I) = 1 - p.F2F(I) - p.F3F(I);
     }
-    if (cntrl.IOUT >= 10) write_point(p, I, cntrl, units);
+    if (cntrl.IOUT >= 10) write_point(p, I, report);
   }
 }
 
-void refine_behind_intersection(DisplacementWork& w, PATHS& p, const CNTRL& cntrl,
-                                rt::Units& units) {
+void refine_behind_intersection(DisplacementWork& w, PATHS& p, rt::Report& report) {
   constexpr std::int32_t NREF = 20;  // points inserted
   const std::int32_t A = w.JF + 1;   // the intersection point (or its repeat)
   const std::int32_t B = w.JF + 2;   // the first slow-path point after it
   if (w.NPTS < B) return;
   if (!(p.DTC(B) - p.DTC(A) >= 0.1f * (p.DTC(B) + p.DTC(A)))) return;
   if (w.NPTS + NREF > PATHS::NMAX) {
-    units.put(cntrl.IPRNT, "('0','***** NO ROOM FOR THE 20 REFINEMENT POINTS - REFINEMENT SKIPPED')");
+    report.put("('0','***** NO ROOM FOR THE 20 REFINEMENT POINTS - REFINEMENT SKIPPED')");
     return;
   }
   const double TINC = (p.DTC(B) - p.DTC(A)) / 20;
@@ -171,13 +169,13 @@ void keep_time_forward(const DisplacementWork& w, PATHS& p) {
 }
 
 void correct_finite_slug(const RESDAT& res, DisplacementWork& w, PATHS& p, PHASE& phase,
-                         const CNTRL& cntrl, rt::Units& units) {
+                         const CNTRL& cntrl, rt::Report& report) {
   const std::int32_t NPTS = w.NPTS;
   std::int32_t IFLAG = 0;
   std::int32_t I = 0;
   w.C2SLG = TABINT(p.DTC, p.C2BAR, NPTS, w.PVWSI, w.JSLG, IFLAG);
   w.C3SLG = TABINT(p.DTC, p.C3BAR, NPTS, w.PVWSI, I, IFLAG);
-  FLASH(w.C2SLG, w.C3SLG, phase, cntrl, units);
+  FLASH(w.C2SLG, w.C3SLG, phase, report);
   // Only the oleic phase above its residual saturation is mobile.
   const double mobile = std::max(0.0, phase.S(2) - res.SORW);
   w.C2INC = mobile * phase.C(2, 2);
@@ -185,13 +183,12 @@ void correct_finite_slug(const RESDAT& res, DisplacementWork& w, PATHS& p, PHASE
   w.C2ULT = std::max(0.0, w.C2SLG - w.C2INC);
   w.TDU2 = TABINT(p.C2BAR, p.DTC, NPTS, w.C2ULT, w.JLST, IFLAG);
   if (cntrl.IOUT >= 10) {
-    units.put(cntrl.IPRNT,
-              "('1 FINITE SLUG CORRECTION',/,'  ----------------------',/,'   C2SLG',5X,'C3SLG',"
-              "4X,'C(2,2)',4X,'C(3,2)',6X,'S(2)',7X,'S2R',5X,'C2INC',5X,'C3INC',5X,'C2ULT',6X,"
-              "'TDU2',6X,'JLST',/,'  ',' -----',5X,'-----',4X,'------',4X,'------',6X,'----',7X,"
-              "'---',5X,'-----',5X,'-----',5X,'-----',6X,'----',6X,'----',/,10F10.5,I8)",
-              w.C2SLG, w.C3SLG, phase.C(2, 2), phase.C(3, 2), phase.S(2), res.SORW, w.C2INC,
-              w.C3INC, w.C2ULT, w.TDU2, w.JLST);
+    report.put("('1 FINITE SLUG CORRECTION',/,'  ----------------------',/,'   C2SLG',5X,'C3SLG',"
+               "4X,'C(2,2)',4X,'C(3,2)',6X,'S(2)',7X,'S2R',5X,'C2INC',5X,'C3INC',5X,'C2ULT',6X,"
+               "'TDU2',6X,'JLST',/,'  ',' -----',5X,'-----',4X,'------',4X,'------',6X,'----',7X,"
+               "'---',5X,'-----',5X,'-----',5X,'-----',6X,'----',6X,'----',/,10F10.5,I8)",
+               w.C2SLG, w.C3SLG, phase.C(2, 2), phase.C(3, 2), phase.S(2), res.SORW, w.C2INC,
+               w.C3INC, w.C2ULT, w.TDU2, w.JLST);
   }
   for (std::int32_t J = w.JLST; J <= NPTS; ++J) {
     p.C2BAR(J) = w.C2ULT;
@@ -199,10 +196,9 @@ void correct_finite_slug(const RESDAT& res, DisplacementWork& w, PATHS& p, PHASE
     p.F1F(J) = 1 - p.F2F(J) - p.F3F(J);
   }
   if (cntrl.IOUT >= 9) {
-    units.put(cntrl.IPRNT,
-              "(/,/,20X,'RESULTS SUMMARY - FINITE SLUG CORRECTION',/,20X,40('-'))");
+    report.put("(/,/,20X,'RESULTS SUMMARY - FINITE SLUG CORRECTION',/,20X,40('-'))");
   }
-  if (cntrl.IOUT >= 10) units.put(cntrl.IPRNT, COMBINED_HEADING);
+  if (cntrl.IOUT >= 10) report.put(COMBINED_HEADING);
 
   // The mobile CO2 of the slug is produced along the path from the slug's end.
   double QCUM = 0;  // CO2 produced since the end of the slug, pore volumes
@@ -218,7 +214,7 @@ void correct_finite_slug(const RESDAT& res, DisplacementWork& w, PATHS& p, PHASE
       break;
     }
     p.C3BAR(K) = std::max(0.0, w.C3SLG - QCUM);
-    if (cntrl.IOUT >= 10) write_point(p, K, cntrl, units);
+    if (cntrl.IOUT >= 10) write_point(p, K, report);
   }
   if (stop == 0) return;
   p.C3BAR(stop) = std::max(0.0, w.C3SLG - w.C3INC);
@@ -227,7 +223,7 @@ void correct_finite_slug(const RESDAT& res, DisplacementWork& w, PATHS& p, PHASE
     p.C3BAR(J) = p.C3BAR(stop);
     if (J > stop) p.F3F(J) = 0;
     p.F1F(J) = 1 - p.F2F(J) - p.F3F(J);
-    if (cntrl.IOUT >= 10) write_point(p, J, cntrl, units);
+    if (cntrl.IOUT >= 10) write_point(p, J, report);
   }
 }
 

@@ -10,7 +10,7 @@
 #include "co2flood/cpath.h"
 #include "co2flood/disp1d.h"
 #include "runtime/array.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -45,7 +45,7 @@ struct DisplacementWork {
 // JF stay; NPTS = JF + JS - 1. False, with the message printed whatever
 // IOUT, when the intersection has no velocity (its time is then not formed).
 bool combine_paths(std::int32_t JF, std::int32_t JS, double C3X, double C2XS, std::int32_t& NPTS,
-                   PATHS& p, const CNTRL& cntrl, rt::Units& units);
+                   PATHS& p, rt::Report& report);
 
 // The gravity number, the fast and the slow path, their
 // intersection, the combined path (saved in w before the shocks) and its
@@ -53,7 +53,7 @@ bool combine_paths(std::int32_t JF, std::int32_t JS, double C3X, double C2XS, st
 // be abandoned.
 bool trace_combined_path(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out,
                          DisplacementWork& w, PATHS& paths, PHASE& phase, PathFlows& kept,
-                         const CNTRL& cntrl, rt::Units& units);
+                         const CNTRL& cntrl, rt::Report& report);
 
 // The repeat point ISKA = MS + 1 of the shock, with the composition
 // and time of MS and the flows of the point behind the shock (the flows MS
@@ -68,13 +68,12 @@ void set_point_values(DisplacementWork& w, PATHS& p);
 // applied to every point (the water flow takes what a capped CO2 flow
 // leaves), and the combined-path table at IOUT 10.
 void correct_small_slug(const RESDAT& res, DisplacementWork& w, PATHS& p, const CNTRL& cntrl,
-                        rt::Units& units);
+                        rt::Report& report);
 
 // Twenty points across a large time gap behind the intersection; when
 // they do not fit the path arrays a message is printed whatever IOUT and
 // the path stays as it is.
-void refine_behind_intersection(DisplacementWork& w, PATHS& p, const CNTRL& cntrl,
-                                rt::Units& units);
+void refine_behind_intersection(DisplacementWork& w, PATHS& p, rt::Report& report);
 
 // Dimensionless time never runs backwards along the combined path: a point
 // earlier than the one before it takes that time, and the velocity 1 / time
@@ -86,6 +85,6 @@ void keep_time_forward(const DisplacementWork& w, PATHS& p);
 // of the slug, and the mobile CO2 of the slug is produced along the path
 // from there, then no more.
 void correct_finite_slug(const RESDAT& res, DisplacementWork& w, PATHS& p, PHASE& phase,
-                         const CNTRL& cntrl, rt::Units& units);
+                         const CNTRL& cntrl, rt::Report& report);
 
 }  // namespace co2flood

@@ -83,14 +83,14 @@ void set_split(double C2, double C3, double V, PHASE& phase) {
   }
 }
 
-void write_flash_failure(const FlashEnd& end, const CNTRL& cntrl, rt::Units& units) {
-  units.put(cntrl.IPRNT, "('0','***** CONVERGENCE FAILURE IN FLASH',1P,3E12.3)", end.next, end.RESID,
-            end.DRESID);
+void write_flash_failure(const FlashEnd& end, rt::Report& report) {
+  report.put("('0','***** CONVERGENCE FAILURE IN FLASH',1P,3E12.3)", end.next, end.RESID,
+             end.DRESID);
 }
 
-void FLASH(double C2, double C3, PHASE& phase, const CNTRL& cntrl, rt::Units& units) {
+void FLASH(double C2, double C3, PHASE& phase, rt::Report& report) {
   const FlashEnd end = split_mixture(C2, C3, phase);
-  if (end.failed) write_flash_failure(end, cntrl, units);
+  if (end.failed) write_flash_failure(end, report);
 }
 
 }  // namespace co2flood

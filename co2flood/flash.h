@@ -6,7 +6,7 @@
 #pragma once
 
 #include "co2flood/blocks.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -18,7 +18,7 @@ namespace co2flood {
 // 1. When the iteration fails (101 steps without convergence, or a step that
 // lands on a pole of the equation) one line goes to the report and the split
 // is formed from the last usable V.
-void FLASH(double C2, double C3, PHASE& phase, const CNTRL& cntrl, rt::Units& units);
+void FLASH(double C2, double C3, PHASE& phase, rt::Report& report);
 
 // How FLASH's iteration ended: the oleic fraction V of the split, whether
 // the iteration failed, and the values that its report line shows then.
@@ -40,6 +40,6 @@ FlashEnd split_mixture(double C2, double C3, PHASE& phase);
 void set_split(double C2, double C3, double V, PHASE& phase);
 
 // Writes FLASH's report line of an iteration that failed.
-void write_flash_failure(const FlashEnd& end, const CNTRL& cntrl, rt::Units& units);
+void write_flash_failure(const FlashEnd& end, rt::Report& report);
 
 }  // namespace co2flood

@@ -41,8 +41,8 @@ void start_run(Flood& f) {
   units.open_old(DECK, d.PLTNAM.trimmed());
   units.put(PROMPTS, "(A)", "PLEASE ENTER THE OUTPUT FILE NAME : ");
   d.PLTNAM = rt::Text<64>(units.read_answer(ANSWERS));
-  units.open_new(f.cntrl.IPRNT, d.PLTNAM.trimmed());
-  units.name_report(f.cntrl.IPRNT);
+  units.open_new(f.report.unit(), d.PLTNAM.trimmed());
+  units.name_report(f.report.unit());
   d.PLTNAM = rt::Text<64>("...");
   d.plot_named = false;
   f.resdat.NCASE = 0;
@@ -50,10 +50,10 @@ void start_run(Flood& f) {
 
 [[noreturn]] void end_run(Flood& f) {
   rt::Units& units = f.units;
-  units.put(f.cntrl.IPRNT, "('1')");
+  f.report.put("('1')");
   if (f.resdat.IECON >= 2) units.close(XFR);
   units.close(f.cntrl.ICARD);
-  units.close(f.cntrl.IPRNT);
+  units.close(f.report.unit());
   units.close(DECK);
   units.close(ANSWERS);
   units.close(PROMPTS);
@@ -159,7 +159,7 @@ PatternValues run_pattern_layer(Flood& f, const LayerDisplacement& disp) {
   DriverState& d = f.driver;
   const PatternValues pv = predict_pattern(disp, d.L, d.NPROF, f.resdat, f.paths, f.phase,
                                            f.laynum, f.profil, f.ratprf, f.alllay, f.cntrl,
-                                           f.units);
+                                           f.report);
   if (d.NPROF > d.NTMAX) d.NTMAX = d.NPROF;
   d.NTL(d.L) = d.NPROF;
   return pv;
@@ -176,14 +176,14 @@ bool run_layers(Flood& f, PatternValues& pattern) {
   const std::int32_t layers = f.resdat.LAYERS;
   for (d.L = 1; d.L <= layers; ++d.L) {
     set_layer_values(f, layers);
-    if (layers >= 2) LAYDAT(f.resdat, f.rescon, f.phase, f.laynum, f.cntrl, f.units);
+    if (layers >= 2) LAYDAT(f.resdat, f.rescon, f.phase, f.laynum, f.cntrl, f.report);
     // The next layer traces this layer's paths again when it has the same
     // heterogeneity (the K-factor comes from it), so they are kept for it;
     // the last layer, or the only one of a one-dimensional case, has none
     // after it. Keeping only saves work: a path takes only its own steps.
     f.path_flows.keeping =
         f.resdat.IRES >= 2 && d.L < layers && layer_vdp(d, d.L + 1) == f.resdat.VDP;
-    DISP1D(f.resdat, d.IERR, d.layer, f.paths, f.ratprf, f.phase, f.path_flows, f.cntrl, f.units);
+    DISP1D(f.resdat, d.IERR, d.layer, f.paths, f.ratprf, f.phase, f.path_flows, f.cntrl, f.report);
     d.NPROF = d.layer.NPTS;
     // Paths that cannot be combined abandon the case, without totals or economics.
     if (d.IERR != 0) return false;
@@ -218,7 +218,7 @@ void note_abandoned(Flood& f) {
 
 void run_case(Flood& f) {
   clear_case(f);
-  RDRES(f.resdat, f.cntrl, f.rescon, f.phase, f.rdres, f.pvttab, f.units);
+  RDRES(f.resdat, f.rescon, f.phase, f.rdres, f.pvttab, f.cntrl, f.report);
   if (f.cntrl.ICHK != 0) {
     rt::note_case(f.units, f.resdat.NCASE, "not run",
                   "input checks failed (ICHK = " + std::to_string(f.cntrl.ICHK) + ")");
@@ -228,8 +228,7 @@ void run_case(Flood& f) {
 
   DriverState& d = f.driver;
   save_case_values(f);
-  LAYMUL(d.PERM0, f.resdat.VDPL, f.resdat.LAYERS, d.RATEM, d.PVM, d.PERML, d.VDPLY, f.cntrl,
-         f.units);
+  LAYMUL(d.PERM0, f.resdat.VDPL, f.resdat.LAYERS, d.RATEM, d.PVM, d.PERML, d.VDPLY, f.report);
   PatternValues pattern;
   const bool goes_on = run_layers(f, pattern);
   if (!goes_on) note_abandoned(f);
@@ -248,8 +247,8 @@ void FLOOD(Flood& f) {
     // copy_case rewinds the scratch unit before and after the copy.
     f.resdat.NCASE = f.resdat.NCASE + 1;
     std::int32_t ncard = 0;  // cards of the case echoed
-    if (!rt::copy_case(f.units, DECK, f.cntrl.ICARD, f.cntrl.IPRNT, ncard)) {
-      if (ncard > 0) rt::report_cut_off_case(f.units, f.cntrl.IPRNT, f.resdat.NCASE);
+    if (!rt::copy_case(DECK, f.cntrl.ICARD, ncard, f.report)) {
+      if (ncard > 0) rt::report_cut_off_case(f.resdat.NCASE, f.report);
       end_run(f);
     }
     run_case(f);

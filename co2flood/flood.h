@@ -22,6 +22,7 @@
 #include "co2flood/pattern.h"
 #include "co2flood/rdres.h"
 #include "runtime/array.h"
+#include "runtime/report.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 
@@ -52,6 +53,7 @@ struct DriverState {
 struct Flood {
   rt::Units units{"co2flood"};
   CNTRL cntrl;
+  rt::Report report{units, cntrl.IPRNT};  // every report line goes through it
   LAYNUM laynum;
   RESDAT resdat;
   RESCON rescon;

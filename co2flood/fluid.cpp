@@ -29,7 +29,7 @@ constexpr BoCoefficients BO_LIGHT = {4.670E-4f, 1.100E-5f, 1.337E-9f};
 }  // namespace
 
 void fill_fluid_properties(RESDAT& r, RESCON& c, PHASE& phase, RdresValues& own, const PVTTAB& t,
-                           const CNTRL& cntrl, rt::Units& units) {
+                           const CNTRL& cntrl, rt::Report& report) {
   if (r.KVKH < 0) r.KVKH = 0;
   if (c.TEMP <= 0) c.TEMP = 0.017f * r.DEPTH + 60;
   if (c.PRES <= 0) c.PRES = 0.433f * r.DEPTH + 15;
@@ -90,7 +90,7 @@ void fill_fluid_properties(RESDAT& r, RESCON& c, PHASE& phase, RdresValues& own,
   if (r.BCO2 <= 0 && c.PRES > 0) r.BCO2 = (c.TEMP + FAHRENHEIT_TO_RANKINE) * c.ZCO2 * 5.03495f / c.PRES;
   if (own.RSW > 0) phase.KVAL(3) = (1 + 0.00042f * own.RSW) / (0.00042f * own.RSW);
 
-  if (r.NCASE <= 1 && cntrl.IOUT > 0) print_co2_tables(t, cntrl, units);
+  if (r.NCASE <= 1 && cntrl.IOUT > 0) print_co2_tables(t, report);
 }
 
 }  // namespace co2flood

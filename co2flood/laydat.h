@@ -6,7 +6,7 @@
 #pragma once
 
 #include "co2flood/blocks.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -19,6 +19,6 @@ namespace co2flood {
 // fails: after 5000 steps the last saturation is taken; a C3INJ not above 0
 // becomes 1E-6. With IOUT 4 or more prints the layer's data page.
 void LAYDAT(RESDAT& resdat, const RESCON& rescon, PHASE& phase, const LAYNUM& laynum,
-            const CNTRL& cntrl, rt::Units& units);
+            const CNTRL& cntrl, rt::Report& report);
 
 }  // namespace co2flood

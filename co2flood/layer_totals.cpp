@@ -111,18 +111,18 @@ void total_all_layers(Flood& f, double& PV, double& HCPV, double& OOIP, double& 
   s.IOIP = IOIP / 1000;
 
   const CNTRL& cntrl = f.cntrl;
-  rt::Units& units = f.units;
-  print_all_layer_summary(r.IRES, s, cntrl, units);
+  rt::Report& report = f.report;
+  print_all_layer_summary(r.IRES, s, report);
   if (cntrl.IOUT >= 3) {
-    print_all_layer_production_heading(r.IRES, cntrl, units);
-    for (std::int32_t I = 1; I <= NPROF; ++I) print_all_layer_production_row(I, a, p, q, cntrl, units);
-    print_all_layer_injection_heading(r.IRES, cntrl, units);
+    print_all_layer_production_heading(r.IRES, report);
+    for (std::int32_t I = 1; I <= NPROF; ++I) print_all_layer_production_row(I, a, p, q, report);
+    print_all_layer_injection_heading(r.IRES, report);
   }
 
   for (std::int32_t I = 1; I <= NPROF; ++I) {
     convert_injected_to_thousands(p, I);
     const double WAGINS = ratio_or_zero(q.HCPVW(I), q.HCPVC(I));  // instantaneous WAG ratio
-    if (cntrl.IOUT >= 3) print_all_layer_injection_row(I, WAGINS, a, p, q, cntrl, units);
+    if (cntrl.IOUT >= 3) print_all_layer_injection_row(I, WAGINS, a, p, q, report);
   }
 }
 

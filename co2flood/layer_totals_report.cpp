@@ -64,37 +64,35 @@ constexpr const char* INJECTION_2D =
 
 }  // namespace
 
-void print_all_layer_summary(std::int32_t IRES, const AllLayerSummary& s, const CNTRL& cntrl,
-                             rt::Units& units) {
+void print_all_layer_summary(std::int32_t IRES, const AllLayerSummary& s, rt::Report& report) {
   const char* layout = IRES == 3 ? SUMMARY_3D : IRES == 2 ? SUMMARY_2D : nullptr;
   if (layout == nullptr) return;
-  units.put(cntrl.IPRNT, layout, s.OOIP, s.IOIP, s.oil, s.RECO, s.RECI, s.co2_injected,
-            s.co2_produced, s.gross, s.net);
+  report.put(layout, s.OOIP, s.IOIP, s.oil, s.RECO, s.RECI, s.co2_injected,
+             s.co2_produced, s.gross, s.net);
 }
 
-void print_all_layer_production_heading(std::int32_t IRES, const CNTRL& cntrl, rt::Units& units) {
+void print_all_layer_production_heading(std::int32_t IRES, rt::Report& report) {
   const char* layout = IRES == 3 ? PRODUCTION_3D : IRES == 2 ? PRODUCTION_2D : nullptr;
-  if (layout != nullptr) units.put(cntrl.IPRNT, layout);
+  if (layout != nullptr) report.put(layout);
 }
 
 void print_all_layer_production_row(std::int32_t I, const ALLLAY& a, const PROFIL& p,
-                                    const RATPRF& r, const CNTRL& cntrl, rt::Units& units) {
-  units.put(cntrl.IPRNT, "(1X,F5.2,F6.2,4F8.1,1X,4F9.2,2F10.2,3X,2F10.4)", a.TALL(I), a.TDALL(I),
-            a.QOALL(I), a.QWALL(I), a.QGALL(I), a.QCALL(I), p.CUMOIL(I), p.CUMWAT(I),
-            p.CUMGAS(I), p.CUMCO2(I), r.WOR(I), r.GOR(I), r.RECO(I), r.RECI(I));
+                                    const RATPRF& r, rt::Report& report) {
+  report.put("(1X,F5.2,F6.2,4F8.1,1X,4F9.2,2F10.2,3X,2F10.4)", a.TALL(I), a.TDALL(I),
+             a.QOALL(I), a.QWALL(I), a.QGALL(I), a.QCALL(I), p.CUMOIL(I), p.CUMWAT(I),
+             p.CUMGAS(I), p.CUMCO2(I), r.WOR(I), r.GOR(I), r.RECO(I), r.RECI(I));
 }
 
-void print_all_layer_injection_heading(std::int32_t IRES, const CNTRL& cntrl, rt::Units& units) {
+void print_all_layer_injection_heading(std::int32_t IRES, rt::Report& report) {
   const char* layout = IRES == 3 ? INJECTION_3D : IRES == 2 ? INJECTION_2D : nullptr;
-  if (layout != nullptr) units.put(cntrl.IPRNT, layout);
+  if (layout != nullptr) report.put(layout);
 }
 
 void print_all_layer_injection_row(std::int32_t I, double WAGINS, const ALLLAY& a,
-                                   const PROFIL& p, const RATPRF& r, const CNTRL& cntrl,
-                                   rt::Units& units) {
-  units.put(cntrl.IPRNT, "(3X,F5.2,F6.2,1X,2F8.1,1X,3F8.3,F9.3,1X,2F9.2)", a.TALL(I), p.TDIM(I),
-            a.QWIALL(I), a.QCIALL(I), r.HCPVW(I), r.HCPVC(I), r.HCPVT(I), WAGINS, p.CUMWIN(I),
-            p.CUMCIN(I));
+                                   const PROFIL& p, const RATPRF& r, rt::Report& report) {
+  report.put("(3X,F5.2,F6.2,1X,2F8.1,1X,3F8.3,F9.3,1X,2F9.2)", a.TALL(I), p.TDIM(I),
+             a.QWIALL(I), a.QCIALL(I), r.HCPVW(I), r.HCPVC(I), r.HCPVT(I), WAGINS, p.CUMWIN(I),
+             p.CUMCIN(I));
 }
 
 }  // namespace co2flood

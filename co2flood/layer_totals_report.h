@@ -5,7 +5,7 @@
 #include <cstdint>  // std::int32_t
 
 #include "co2flood/blocks.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -24,26 +24,24 @@ struct AllLayerSummary {
 
 // The summary page: a new page with the "3D" (IRES 3) or "2D" (IRES 2)
 // title; nothing for any other IRES.
-void print_all_layer_summary(std::int32_t IRES, const AllLayerSummary& s, const CNTRL& cntrl,
-                             rt::Units& units);
+void print_all_layer_summary(std::int32_t IRES, const AllLayerSummary& s, rt::Report& report);
 
 // The production table's heading (same page) for IRES 3 or 2; nothing for
 // any other IRES.
-void print_all_layer_production_heading(std::int32_t IRES, const CNTRL& cntrl, rt::Units& units);
+void print_all_layer_production_heading(std::int32_t IRES, rt::Report& report);
 
 // Row I of the production table from ALLLAY, PROFIL (cumulatives in
 // thousands) and RATPRF; a ratio too large for its field prints asterisks.
 void print_all_layer_production_row(std::int32_t I, const ALLLAY& a, const PROFIL& p,
-                                    const RATPRF& r, const CNTRL& cntrl, rt::Units& units);
+                                    const RATPRF& r, rt::Report& report);
 
 // The injection table's heading on a new page for IRES 3 or 2; nothing
 // for any other IRES.
-void print_all_layer_injection_heading(std::int32_t IRES, const CNTRL& cntrl, rt::Units& units);
+void print_all_layer_injection_heading(std::int32_t IRES, rt::Report& report);
 
 // Row I of the injection table; WAGINS is the instantaneous WAG ratio of
 // the point, the cumulatives of PROFIL are in thousands.
 void print_all_layer_injection_row(std::int32_t I, double WAGINS, const ALLLAY& a,
-                                   const PROFIL& p, const RATPRF& r, const CNTRL& cntrl,
-                                   rt::Units& units);
+                                   const PROFIL& p, const RATPRF& r, rt::Report& report);
 
 }  // namespace co2flood

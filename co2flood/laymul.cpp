@@ -33,7 +33,7 @@ double normal_deviate(double F, double C) {
 
 void LAYMUL(double PERM0, double VDPL, std::int32_t LAYERS, rt::Array<double, 5>& RATEM,
             rt::Array<double, 5>& PVM, rt::Array<double, 5>& PERML, rt::Array<double, 5>& VDPLY,
-            const CNTRL& cntrl, rt::Units& units) {
+            rt::Report& report) {
   if (LAYERS <= 1) {
     PERML(1) = PERM0;
     RATEM(1) = 1;
@@ -67,16 +67,15 @@ void LAYMUL(double PERM0, double VDPL, std::int32_t LAYERS, rt::Array<double, 5>
   double SUM = 0;
   for (std::int32_t i = 1; i <= N; ++i) SUM = SUM + K(i);
 
-  units.put(cntrl.IPRNT,
-            "('0','LAYER MULTIPLIERS BASED ON VDPL =',F10.4,/,/,'          PERMEABILITY     RATE "
-            "    PORE  VOLUME           ',/,'  LAYER    MILLIDARCY   MULTIPLIER   MULTIPLIER      "
-            "VDP   ',/,'  -----    ----------   ----------   ----------   ---------')",
-            VDPL);
+  report.put("('0','LAYER MULTIPLIERS BASED ON VDPL =',F10.4,/,/,'          PERMEABILITY     RATE "
+             "    PORE  VOLUME           ',/,'  LAYER    MILLIDARCY   MULTIPLIER   MULTIPLIER      "
+             "VDP   ',/,'  -----    ----------   ----------   ----------   ---------')",
+             VDPL);
   for (std::int32_t i = 1; i <= N; ++i) {
     RATEM(i) = K(i) / SUM;
     PVM(i) = RATEM(i) * N;
     PERML(i) = PVM(i) * PERM0;
-    units.put(cntrl.IPRNT, "(1X,I5,F14.3,1X,3F12.5)", i, PERML(i), RATEM(i), PVM(i), VDPLY(i));
+    report.put("(1X,I5,F14.3,1X,3F12.5)", i, PERML(i), RATEM(i), PVM(i), VDPLY(i));
   }
 }
 

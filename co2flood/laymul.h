@@ -6,7 +6,7 @@
 
 #include "co2flood/blocks.h"
 #include "runtime/array.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -19,6 +19,6 @@ namespace co2flood {
 // multipliers 1 and VDPLY(1) = 0, and nothing is printed.
 void LAYMUL(double PERM0, double VDPL, std::int32_t LAYERS, rt::Array<double, 5>& RATEM,
             rt::Array<double, 5>& PVM, rt::Array<double, 5>& PERML, rt::Array<double, 5>& VDPLY,
-            const CNTRL& cntrl, rt::Units& units);
+            rt::Report& report);
 
 }  // namespace co2flood

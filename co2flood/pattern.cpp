@@ -54,14 +54,14 @@ void set_slug_injection(const RESDAT& r, std::int32_t I, PROFIL& q) {
 // The mobilities of the displaced fluid (the initial composition) and of
 // the displacing fluid (the average composition behind the front), their
 // ratio and the areal sweep at breakthrough.
-void set_mobilities(const RESDAT& r, const PATHS& paths, PHASE& phase, const CNTRL& cntrl,
-                    rt::Units& units, PatternValues& pv) {
+void set_mobilities(const RESDAT& r, const PATHS& paths, PHASE& phase, PatternValues& pv,
+                    rt::Report& report) {
   double KRO = 0, KRW = 0;  // relative permeabilities of the oleic and aqueous phases
-  FLASH(paths.C2F(1), paths.C3F(1), phase, cntrl, units);
+  FLASH(paths.C2F(1), paths.C3F(1), phase, report);
   find_relative_permeabilities(r, phase, r.MU(2), KRO, KRW);
   pv.AMOBR = KRO / r.MU(2) + KRW / r.MU(1);
 
-  FLASH(paths.C2BAR(1), paths.C3BAR(1), phase, cntrl, units);
+  FLASH(paths.C2BAR(1), paths.C3BAR(1), phase, report);
   find_relative_permeabilities(r, phase, r.MU(3), KRO, KRW);
   const double mix = phase.C(3, 2) / std::pow(r.MU(3), double(0.25f)) +
                      phase.C(2, 2) / std::pow(r.MU(2), double(0.25f));  // quarter-power sum
@@ -148,8 +148,8 @@ double fill_breakthrough_point(const RESDAT& r, const PATHS& paths, const Patter
 // Time point I of the time loop: rates, injection, cumulatives and
 // recoveries.
 void fill_time_point(std::int32_t I, const RESDAT& r, const PATHS& paths, std::int32_t NPTS,
-                     const PatternValues& pv, double STEP, double& TIMSP, const CNTRL& cntrl,
-                     rt::Units& units, PROFIL& q, RATPRF& p) {
+                     const PatternValues& pv, double STEP, double& TIMSP, PROFIL& q, RATPRF& p,
+                     const CNTRL& cntrl, rt::Report& report) {
   const double TIMS = TIMSP + STEP;  // injected pore volumes at the end of the step
   const SweepPass pass = iterate_td1(paths, NPTS, r.WAG, TIMS, STEP, pv.AMRAT, pv.KFLAG);
   TIMSP = TIMS;
@@ -164,7 +164,7 @@ void fill_time_point(std::int32_t I, const RESDAT& r, const PATHS& paths, std::i
   p.QCO2(I) = ((1 - FSTL) * FSOL + FSTL * paths.F3F(1)) * r.QINJ / r.BCO2;
   const double FWAT = 1 - (FOIL + FSOL);
   if (cntrl.IOUT >= 10) {
-    print_iteration_line(I, pass, q.TIMEYR(I), FSTL, FOIL, FSOL, FWAT, cntrl, units);
+    print_iteration_line(I, pass, q.TIMEYR(I), FSTL, FOIL, FSOL, FWAT, report);
   }
   p.QWAT(I) = ((1 - FSTL) * FWAT + FSTL * (1 - paths.F2F(1) - paths.F3F(1))) * r.QINJ / r.BW;
   p.QGAS(I) = p.QOIL(I) * r.RS;
@@ -200,12 +200,12 @@ void fill_time_point(std::int32_t I, const RESDAT& r, const PATHS& paths, std::i
 // The time loop from point 3, one point per time step DT; returns the last
 // point computed.
 std::int32_t run_time_loop(const RESDAT& r, const PATHS& paths, std::int32_t NPTS,
-                           const PatternValues& pv, double TIMSP, const CNTRL& cntrl,
-                           rt::Units& units, PROFIL& q, RATPRF& p) {
+                           const PatternValues& pv, double TIMSP, PROFIL& q, RATPRF& p,
+                           const CNTRL& cntrl, rt::Report& report) {
   const double STEP = r.DT * r.QINJ * DAYS_PER_YEAR / pv.PV;  // pore volumes per time step
   std::int32_t I = 3;
   for (;; ++I) {
-    fill_time_point(I, r, paths, NPTS, pv, STEP, TIMSP, cntrl, units, q, p);
+    fill_time_point(I, r, paths, NPTS, pv, STEP, TIMSP, q, p, cntrl, report);
     if (p.HCPVT(I) >= r.HCPVMX || q.TIMEYR(I) > 50 || I == NTIME) break;
   }
   return I;
@@ -213,8 +213,8 @@ std::int32_t run_time_loop(const RESDAT& r, const PATHS& paths, std::int32_t NPT
 
 // The layer's wrap-up, in two passes over the points: they save the layer's
 // series, turn the cumulatives into thousands and print the table rows.
-void wrap_up_layer(std::int32_t NPROF, std::int32_t L, std::int32_t IRES, const CNTRL& cntrl,
-                   rt::Units& units, PROFIL& q, const RATPRF& p, ALLLAY& a) {
+void wrap_up_layer(std::int32_t NPROF, std::int32_t L, std::int32_t IRES, PROFIL& q,
+                   const RATPRF& p, ALLLAY& a, const CNTRL& cntrl, rt::Report& report) {
   const bool print = cntrl.IOUT >= 4;
   for (std::int32_t I = 1; I <= NPROF; ++I) {
     a.TLAY(I, L) = q.TIMEYR(I);
@@ -225,12 +225,12 @@ void wrap_up_layer(std::int32_t NPROF, std::int32_t L, std::int32_t IRES, const 
     a.QCILAY(I, L) = q.QCO2IN(I);
     a.QWILAY(I, L) = q.QWATIN(I);
     convert_produced_to_thousands(q, I);
-    if (print) print_production_row(I, q, p, cntrl, units);
+    if (print) print_production_row(I, q, p, report);
   }
-  if (print) print_injection_heading(IRES, cntrl, units);
+  if (print) print_injection_heading(IRES, report);
   for (std::int32_t I = 1; I <= NPROF; ++I) {
     convert_injected_to_thousands(q, I);
-    if (print) print_injection_row(I, q, p, cntrl, units);
+    if (print) print_injection_row(I, q, p, report);
   }
 }
 
@@ -297,19 +297,19 @@ double find_sweep_growth(const SweepPass& pass, double AMRAT, std::int32_t KFLAG
 PatternValues predict_pattern(const LayerDisplacement& disp, std::int32_t L, std::int32_t& NPROF,
                               RESDAT& r, const PATHS& paths, PHASE& phase, const LAYNUM& laynum,
                               PROFIL& q, RATPRF& p, ALLLAY& a, const CNTRL& cntrl,
-                              rt::Units& units) {
+                              rt::Report& report) {
   const std::int32_t NPTS = disp.NPTS;
   PatternValues pv;
-  set_mobilities(r, paths, phase, cntrl, units, pv);
+  set_mobilities(r, paths, phase, pv, report);
   set_volumes(r, pv);
   fill_first_point(r, paths, q, p);
   const double TIMSP = fill_breakthrough_point(r, paths, pv, q, p);
-  if (cntrl.IOUT >= 10) print_iteration_heading(cntrl, units);
-  NPROF = run_time_loop(r, paths, NPTS, pv, TIMSP, cntrl, units, q, p);
+  if (cntrl.IOUT >= 10) print_iteration_heading(report);
+  NPROF = run_time_loop(r, paths, NPTS, pv, TIMSP, q, p, cntrl, report);
 
   const LayerSummary summary = form_layer_summary(q, NPROF, pv);
-  if (cntrl.IOUT >= 4) print_layer_pages(r, laynum, pv, disp, summary, cntrl, units);
-  wrap_up_layer(NPROF, L, r.IRES, cntrl, units, q, p, a);
+  if (cntrl.IOUT >= 4) print_layer_pages(r, laynum, pv, disp, summary, report);
+  wrap_up_layer(NPROF, L, r.IRES, q, p, a, cntrl, report);
   return pv;
 }
 

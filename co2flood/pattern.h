@@ -13,7 +13,7 @@
 
 #include "co2flood/blocks.h"
 #include "co2flood/disp1d.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -81,6 +81,6 @@ void convert_injected_to_thousands(PROFIL& profil, std::int32_t I);
 PatternValues predict_pattern(const LayerDisplacement& disp, std::int32_t L, std::int32_t& NPROF,
                               RESDAT& resdat, const PATHS& paths, PHASE& phase,
                               const LAYNUM& laynum, PROFIL& profil, RATPRF& ratprf,
-                              ALLLAY& alllay, const CNTRL& cntrl, rt::Units& units);
+                              ALLLAY& alllay, const CNTRL& cntrl, rt::Report& report);
 
 }  // namespace co2flood

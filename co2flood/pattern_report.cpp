@@ -122,59 +122,55 @@ LayerSummary form_layer_summary(const PROFIL& profil, std::int32_t NPROF, const 
   return s;
 }
 
-void print_iteration_heading(const CNTRL& cntrl, rt::Units& units) {
-  units.put(cntrl.IPRNT, ITERATION_HEADING);
+void print_iteration_heading(rt::Report& report) {
+  report.put(ITERATION_HEADING);
 }
 
 void print_iteration_line(std::int32_t I, const SweepPass& pass, double TIMEYR, double FSTL,
-                          double FOIL, double FSOL, double FWAT, const CNTRL& cntrl,
-                          rt::Units& units) {
-  units.put(cntrl.IPRNT, ITERATION_LINE, I, pass.TD1, pass.TD2, pass.TD1NEW, TIMEYR, FSTL, FOIL,
-            FSOL, FWAT, pass.EA);
+                          double FOIL, double FSOL, double FWAT, rt::Report& report) {
+  report.put(ITERATION_LINE, I, pass.TD1, pass.TD2, pass.TD1NEW, TIMEYR, FSTL, FOIL,
+             FSOL, FWAT, pass.EA);
 }
 
 void print_layer_pages(const RESDAT& resdat, const LAYNUM& laynum, const PatternValues& pv,
                        const LayerDisplacement& disp, const LayerSummary& summary,
-                       const CNTRL& cntrl, rt::Units& units) {
-  const int P = cntrl.IPRNT;
+                       rt::Report& report) {
   if (resdat.LAYERS == 1) {
-    BANNER(resdat.TITLE, cntrl, units);
+    BANNER(resdat.TITLE, report);
   } else {
-    units.put(P, LAYER_HEAD, laynum.LAYNUM);
+    report.put(LAYER_HEAD, laynum.LAYNUM);
   }
-  units.put(P, SWEEP_BLOCK, pv.AMOBI, pv.AMOBR, pv.AMRAT, pv.EBT);
+  report.put(SWEEP_BLOCK, pv.AMOBI, pv.AMOBR, pv.AMRAT, pv.EBT);
   if (resdat.IRES == 2) {
-    units.put(P, PATTERN_BLOCK_2D, disp.HFAC, disp.EFAC, resdat.YK, resdat.AREA, disp.PVOL,
-              disp.OHCPV, disp.IHCPV);
+    report.put(PATTERN_BLOCK_2D, disp.HFAC, disp.EFAC, resdat.YK, resdat.AREA, disp.PVOL,
+               disp.OHCPV, disp.IHCPV);
   } else if (resdat.IRES == 3) {
-    units.put(P, PATTERN_BLOCK_3D, disp.HFAC, disp.EFAC, disp.DGRAV, disp.FACT, resdat.YK,
-              resdat.AREA, disp.PVOL, disp.OHCPV, disp.IHCPV);
+    report.put(PATTERN_BLOCK_3D, disp.HFAC, disp.EFAC, disp.DGRAV, disp.FACT, resdat.YK,
+               resdat.AREA, disp.PVOL, disp.OHCPV, disp.IHCPV);
   }
-  units.put(P, OIL_BLOCK, summary.OOIP / 1000, summary.IOIP / 1000, summary.NP / 1000,
-            summary.RECOOP, summary.RECIOP, summary.CI / 1000, summary.CP / 1000, summary.GROSS,
-            summary.NET);
-  if (resdat.IRES == 2) units.put(P, PRODUCTION_HEADING_2D);
-  if (resdat.IRES == 3) units.put(P, PRODUCTION_HEADING_3D);
+  report.put(OIL_BLOCK, summary.OOIP / 1000, summary.IOIP / 1000, summary.NP / 1000,
+             summary.RECOOP, summary.RECIOP, summary.CI / 1000, summary.CP / 1000, summary.GROSS,
+             summary.NET);
+  if (resdat.IRES == 2) report.put(PRODUCTION_HEADING_2D);
+  if (resdat.IRES == 3) report.put(PRODUCTION_HEADING_3D);
 }
 
-void print_production_row(std::int32_t I, const PROFIL& q, const RATPRF& p, const CNTRL& cntrl,
-                          rt::Units& units) {
+void print_production_row(std::int32_t I, const PROFIL& q, const RATPRF& p, rt::Report& report) {
   const bool large = p.GOR(I) > 9999.99f || p.WOR(I) > 9999.99f;
-  units.put(cntrl.IPRNT, large ? PRODUCTION_ROW_E : PRODUCTION_ROW, q.TIMEYR(I), q.TDIM(I),
-            p.QOIL(I), p.QWAT(I), p.QGAS(I), p.QCO2(I), q.CUMOIL(I), q.CUMWAT(I), q.CUMGAS(I),
-            q.CUMCO2(I), p.WOR(I), p.GOR(I), p.RECO(I), p.RECI(I));
+  report.put(large ? PRODUCTION_ROW_E : PRODUCTION_ROW, q.TIMEYR(I), q.TDIM(I),
+             p.QOIL(I), p.QWAT(I), p.QGAS(I), p.QCO2(I), q.CUMOIL(I), q.CUMWAT(I), q.CUMGAS(I),
+             q.CUMCO2(I), p.WOR(I), p.GOR(I), p.RECO(I), p.RECI(I));
 }
 
-void print_injection_heading(std::int32_t IRES, const CNTRL& cntrl, rt::Units& units) {
-  if (IRES == 2) units.put(cntrl.IPRNT, INJECTION_HEADING_2D);
-  if (IRES == 3) units.put(cntrl.IPRNT, INJECTION_HEADING_3D);
+void print_injection_heading(std::int32_t IRES, rt::Report& report) {
+  if (IRES == 2) report.put(INJECTION_HEADING_2D);
+  if (IRES == 3) report.put(INJECTION_HEADING_3D);
 }
 
-void print_injection_row(std::int32_t I, const PROFIL& q, const RATPRF& p, const CNTRL& cntrl,
-                         rt::Units& units) {
+void print_injection_row(std::int32_t I, const PROFIL& q, const RATPRF& p, rt::Report& report) {
   const double WAGINS = ratio_or_zero(p.HCPVW(I), p.HCPVC(I));  // instantaneous WAG ratio
-  units.put(cntrl.IPRNT, INJECTION_ROW, q.TIMEYR(I), q.TDIM(I), q.QWATIN(I), q.QCO2IN(I),
-            p.HCPVW(I), p.HCPVC(I), p.HCPVT(I), WAGINS, q.CUMWIN(I), q.CUMCIN(I));
+  report.put(INJECTION_ROW, q.TIMEYR(I), q.TDIM(I), q.QWATIN(I), q.QCO2IN(I),
+             p.HCPVW(I), p.HCPVC(I), p.HCPVT(I), WAGINS, q.CUMWIN(I), q.CUMCIN(I));
 }
 
 }  // namespace co2flood

@@ -3,15 +3,15 @@
 // injection tables.
 //
 // pattern.cpp calls these as the layer's time loop and wrap-up go; each
-// routine writes to the report unit IPRNT and decides nothing about the
-// print level itself.
+// routine writes to the report and decides nothing about the print level
+// itself.
 #pragma once
 
 #include <cstdint>  // std::int32_t
 
 #include "co2flood/blocks.h"
 #include "co2flood/pattern.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -33,13 +33,12 @@ struct LayerSummary {
 LayerSummary form_layer_summary(const PROFIL& profil, std::int32_t NPROF, const PatternValues& pv);
 
 // The heading of the TD1 iteration summary (a new page).
-void print_iteration_heading(const CNTRL& cntrl, rt::Units& units);
+void print_iteration_heading(rt::Report& report);
 
 // One line of the iteration summary: step I, its accepted pass, its time in
 // years and its fractional flows.
 void print_iteration_line(std::int32_t I, const SweepPass& pass, double TIMEYR, double FSTL,
-                          double FOIL, double FSOL, double FWAT, const CNTRL& cntrl,
-                          rt::Units& units);
+                          double FOIL, double FSOL, double FWAT, rt::Report& report);
 
 // The layer's pages up to the production table heading: the page head (the
 // banner with one layer, the layer number with several), the sweep block,
@@ -47,19 +46,19 @@ void print_iteration_line(std::int32_t I, const SweepPass& pass, double TIMEYR, 
 // heading (IRES 2 or 3).
 void print_layer_pages(const RESDAT& resdat, const LAYNUM& laynum, const PatternValues& pv,
                        const LayerDisplacement& disp, const LayerSummary& summary,
-                       const CNTRL& cntrl, rt::Units& units);
+                       rt::Report& report);
 
 // Row I of the production table (cumulatives already in thousands); GOR or
 // WOR above 9999.99 prints both ratios in exponent form.
 void print_production_row(std::int32_t I, const PROFIL& profil, const RATPRF& ratprf,
-                          const CNTRL& cntrl, rt::Units& units);
+                          rt::Report& report);
 
 // The injection table heading (a new page; IRES 2 or 3, nothing otherwise).
-void print_injection_heading(std::int32_t IRES, const CNTRL& cntrl, rt::Units& units);
+void print_injection_heading(std::int32_t IRES, rt::Report& report);
 
 // Row I of the injection table (cumulatives already in thousands), with the
 // instantaneous WAG ratio HCPVW / HCPVC (0 while no CO2 is injected).
 void print_injection_row(std::int32_t I, const PROFIL& profil, const RATPRF& ratprf,
-                         const CNTRL& cntrl, rt::Units& units);
+                         rt::Report& report);
 
 }  // namespace co2flood

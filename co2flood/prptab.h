@@ -6,7 +6,7 @@
 
 #include "co2flood/blocks.h"
 #include "runtime/array.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -22,10 +22,10 @@ void PRPTAB(double PRES, double TEMP, double SALIN, double& VISCO2, double& RHOC
 // fastest) with NDEC decimals (0 at or below 0, 5 at most), in blocks of
 // at most 15 temperature columns.
 void TABPRT(std::int32_t NP, std::int32_t NT, rt::View<const double> P, rt::View<const double> T,
-            rt::View<const double> Z, std::int32_t NDEC, const CNTRL& cntrl, rt::Units& units);
+            rt::View<const double> Z, std::int32_t NDEC, rt::Report& report);
 
 // Prints the titles and grids of the CO2 viscosity, density and solubility
 // tables.
-void print_co2_tables(const PVTTAB& pvttab, const CNTRL& cntrl, rt::Units& units);
+void print_co2_tables(const PVTTAB& pvttab, rt::Report& report);
 
 }  // namespace co2flood

@@ -16,10 +16,9 @@ namespace co2flood {
 namespace {
 
 // Sets ICHK to code and prints its check line.
-void fail_check(std::int32_t code, CNTRL& cntrl, rt::Units& units) {
+void fail_check(std::int32_t code, CNTRL& cntrl, rt::Report& report) {
   cntrl.ICHK = code;
-  units.put(cntrl.IPRNT,
-            "('0',5X,'***** REQUIRED RESERVOIR DATA IS MISSING ','OR IN ERROR - ICHK =',I5)", code);
+  report.put("('0',5X,'***** REQUIRED RESERVOIR DATA IS MISSING ','OR IN ERROR - ICHK =',I5)", code);
 }
 
 void preset(RESDAT& r, CNTRL& cntrl, PHASE& phase, RdresValues& own) {
@@ -52,21 +51,21 @@ void read_cards(RESDAT& r, CNTRL& cntrl, RESCON& c, RdresValues& own, rt::Units&
   rt::read_items(cards, rt::list_range(own.RPIN, 1, 6));
 }
 
-void check_required(const RESDAT& r, CNTRL& cntrl, rt::Units& units) {
-  if (r.PHI <= 0) fail_check(2, cntrl, units);
-  if (r.PERM <= 0) fail_check(3, cntrl, units);
-  if (r.H <= 0) fail_check(4, cntrl, units);
-  if (r.DEPTH <= 0) fail_check(5, cntrl, units);
-  if (r.AREA <= 0) fail_check(6, cntrl, units);
+void check_required(const RESDAT& r, CNTRL& cntrl, rt::Report& report) {
+  if (r.PHI <= 0) fail_check(2, cntrl, report);
+  if (r.PERM <= 0) fail_check(3, cntrl, report);
+  if (r.H <= 0) fail_check(4, cntrl, report);
+  if (r.DEPTH <= 0) fail_check(5, cntrl, report);
+  if (r.AREA <= 0) fail_check(6, cntrl, report);
 }
 
 // Values that pass the required checks but would divide by zero or take the
 // logarithm of a value not above zero further on.
-void check_consistency(const RESDAT& r, const RESCON& c, CNTRL& cntrl, rt::Units& units) {
-  if (r.SWC + r.SORW >= 1) fail_check(7, cntrl, units);
-  if (r.VDP >= 1) fail_check(8, cntrl, units);
-  if (r.VDPL >= 1 && r.LAYERS >= 2) fail_check(9, cntrl, units);
-  if (c.FOINIT > 1) fail_check(10, cntrl, units);
+void check_consistency(const RESDAT& r, const RESCON& c, CNTRL& cntrl, rt::Report& report) {
+  if (r.SWC + r.SORW >= 1) fail_check(7, cntrl, report);
+  if (r.VDP >= 1) fail_check(8, cntrl, report);
+  if (r.VDPL >= 1 && r.LAYERS >= 2) fail_check(9, cntrl, report);
+  if (c.FOINIT > 1) fail_check(10, cntrl, report);
 }
 
 void fill_defaults(RESDAT& r, RESCON& c, const RdresValues& own) {
@@ -92,14 +91,15 @@ void fill_defaults(RESDAT& r, RESCON& c, const RdresValues& own) {
 
 }  // namespace
 
-void RDRES(RESDAT& r, CNTRL& cntrl, RESCON& c, PHASE& phase, RdresValues& own,
-           const PVTTAB& pvttab, rt::Units& units) {
+void RDRES(RESDAT& r, RESCON& c, PHASE& phase, RdresValues& own, const PVTTAB& pvttab,
+           CNTRL& cntrl, rt::Report& report) {
+  rt::Units& units = report.units();
   preset(r, cntrl, phase, own);
 
   std::optional<rt::Card> title = units.read_card(cntrl.ICARD);
   if (!title) units.stop("END OF FILE", 1);
   r.TITLE = *title;
-  BANNER(r.TITLE, cntrl, units);
+  BANNER(r.TITLE, report);
 
   read_cards(r, cntrl, c, own, units);
 
@@ -109,22 +109,22 @@ void RDRES(RESDAT& r, CNTRL& cntrl, RESCON& c, PHASE& phase, RdresValues& own,
   c.YKCARD = r.YK;
 
   if (r.API != 0) {
-    check_required(r, cntrl, units);
-    fill_fluid_properties(r, c, phase, own, pvttab, cntrl, units);
+    check_required(r, cntrl, report);
+    fill_fluid_properties(r, c, phase, own, pvttab, cntrl, report);
     fill_defaults(r, c, own);
   }
-  if (r.API <= 0) fail_check(1, cntrl, units);
-  if (r.API > 0) check_consistency(r, c, cntrl, units);
+  if (r.API <= 0) fail_check(1, cntrl, report);
+  if (r.API > 0) check_consistency(r, c, cntrl, report);
   if (cntrl.ICHK != 0) return;
 
   // The injected and initial compositions (C2INJ is preset), and the
   // initial phase saturations.
-  set_start_compositions(r, c.FOINIT, (1 - (r.SWC + r.SORW)) / 20, phase, cntrl, units);
+  set_start_compositions(r, c.FOINIT, (1 - (r.SWC + r.SORW)) / 20, phase, report);
 
-  if (cntrl.IOUT > 0 && r.NCASE <= 1) BANNER(r.TITLE, cntrl, units);
-  print_input_summary(r, c, own, cntrl, units);
+  if (cntrl.IOUT > 0 && r.NCASE <= 1) BANNER(r.TITLE, report);
+  print_input_summary(r, c, own, cntrl, report);
   c.RSWC = own.RSW;
-  print_relperm_table(r, cntrl, units);
+  print_relperm_table(r, report);
 }
 
 }  // namespace co2flood

@@ -5,7 +5,7 @@
 
 #include "co2flood/blocks.h"
 #include "runtime/array.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -30,8 +30,8 @@ struct RdresValues {
 // Stops the program with "END OF FILE" (exit code 1) when the title card is
 // missing; an unreadable or missing numeric card stops it through the card
 // reader.
-void RDRES(RESDAT& resdat, CNTRL& cntrl, RESCON& rescon, PHASE& phase, RdresValues& own,
-           const PVTTAB& pvttab, rt::Units& units);
+void RDRES(RESDAT& resdat, RESCON& rescon, PHASE& phase, RdresValues& own, const PVTTAB& pvttab,
+           CNTRL& cntrl, rt::Report& report);
 
 // The fluid properties of the case (fluid.cpp): every property the deck
 // leaves at zero or below is filled from correlations and the built-in CO2
@@ -47,12 +47,12 @@ void RDRES(RESDAT& resdat, CNTRL& cntrl, RESCON& rescon, PHASE& phase, RdresValu
 // reachable only with a depth not above zero, which the checks reject) is
 // left unfilled.
 void fill_fluid_properties(RESDAT& resdat, RESCON& rescon, PHASE& phase, RdresValues& own,
-                           const PVTTAB& pvttab, const CNTRL& cntrl, rt::Units& units);
+                           const PVTTAB& pvttab, const CNTRL& cntrl, rt::Report& report);
 
 // Prints the input summary (case controls, formation properties, initial
 // conditions) and the relative permeability curves and table of the case.
 void print_input_summary(const RESDAT& resdat, const RESCON& rescon, const RdresValues& own,
-                         const CNTRL& cntrl, rt::Units& units);
-void print_relperm_table(const RESDAT& resdat, const CNTRL& cntrl, rt::Units& units);
+                         const CNTRL& cntrl, rt::Report& report);
+void print_relperm_table(const RESDAT& resdat, rt::Report& report);
 
 }  // namespace co2flood

@@ -8,32 +8,29 @@
 namespace co2flood {
 
 void write_1d_summary(const RESDAT& res, std::int32_t NPTS, LayerDisplacement& out,
-                      const PATHS& p, RATPRF& ratprf, const CNTRL& cntrl, rt::Units& units) {
+                      const PATHS& p, RATPRF& ratprf, const CNTRL& cntrl, rt::Report& report) {
   const double PV = BBL_PER_ACRE_FOOT * res.PHI * res.H * res.AREA;  // pore volume, bbl
   out.PVOL = PV / 1000;
   out.OHCPV = (1 - res.SWC) * PV / 1000;
   out.IHCPV = res.S2INIT * PV / 1000;
   const double OIP1D = out.IHCPV / res.BO;  // initial oil in place, thousand STB
   const bool printing = res.IRES == 1 || cntrl.IOUT >= 4;
-  const std::int32_t IPRNT = cntrl.IPRNT;
   if (printing) {
-    units.put(IPRNT,
-              "('1',/,2X,'1D SUMMARY',/,2X,10('-'),/,3X,"
-              "'KOVAL \"H\" FACTOR (FUNCTION OF VDP) ..',F10.2,'          ',/,3X,"
-              "'KOVAL \"E\" FACTOR (1/4 POWER RULE) ...',F10.2,'          ',/,3X,"
-              "'KOVAL K-FACTOR ......................',F10.2,'  YK      ',/,3X,"
-              "'PORE VOLUME .........................',F10.1,'  M.BBL   ',/,3X,"
-              "'ORIGINAL HYDROCARBON PORE VOLUME ....',F10.1,'  M.RB    ',/,3X,"
-              "'INITIAL  HYDROCARBON PORE VOLUME ....',F10.1,'  M.RB    ',/,3X,"
-              "'INITIAL OIL IN PLACE ................',F10.1,'  M.STB   ')",
-              out.HFAC, out.EFAC, res.YK, out.PVOL, out.OHCPV, out.IHCPV, OIP1D);
-    units.put(IPRNT,
-              "(/,/,T40,'1D SUMMARY',/,5X,114('-'),/,/,/,5X,'TIME',4X,'DIM ',5X,'HCPV INJECTED',"
-              "6X,'PRODUCING RATES',9X,'CUMULATIVE',1X,'PRODUCTION',7X,'CUMUL. INJECTION',5X,"
-              "'OIL',/,5X,'YEARS',3X,'TIME',6X,'CO2    WATER',5X,'OIL     CO2   WATER',7X,'OIL',"
-              "7X,'CO2',6X,'WATER',5X,'WATER',5X,'CO2',6X,'RECV',/,12X,' PV ',23X,"
-              "'STB/D   MCF/D  STB/D',7X,'MSTB',6X,'MMCF',5X,'MSTB',6X,'MSTB',6X,'MMCF',4X,"
-              "'FR IOIP',/)");
+    report.put("('1',/,2X,'1D SUMMARY',/,2X,10('-'),/,3X,"
+               "'KOVAL \"H\" FACTOR (FUNCTION OF VDP) ..',F10.2,'          ',/,3X,"
+               "'KOVAL \"E\" FACTOR (1/4 POWER RULE) ...',F10.2,'          ',/,3X,"
+               "'KOVAL K-FACTOR ......................',F10.2,'  YK      ',/,3X,"
+               "'PORE VOLUME .........................',F10.1,'  M.BBL   ',/,3X,"
+               "'ORIGINAL HYDROCARBON PORE VOLUME ....',F10.1,'  M.RB    ',/,3X,"
+               "'INITIAL  HYDROCARBON PORE VOLUME ....',F10.1,'  M.RB    ',/,3X,"
+               "'INITIAL OIL IN PLACE ................',F10.1,'  M.STB   ')",
+               out.HFAC, out.EFAC, res.YK, out.PVOL, out.OHCPV, out.IHCPV, OIP1D);
+    report.put("(/,/,T40,'1D SUMMARY',/,5X,114('-'),/,/,/,5X,'TIME',4X,'DIM ',5X,'HCPV INJECTED',"
+               "6X,'PRODUCING RATES',9X,'CUMULATIVE',1X,'PRODUCTION',7X,'CUMUL. INJECTION',5X,"
+               "'OIL',/,5X,'YEARS',3X,'TIME',6X,'CO2    WATER',5X,'OIL     CO2   WATER',7X,'OIL',"
+               "7X,'CO2',6X,'WATER',5X,'WATER',5X,'CO2',6X,'RECV',/,12X,' PV ',23X,"
+               "'STB/D   MCF/D  STB/D',7X,'MSTB',6X,'MMCF',5X,'MSTB',6X,'MSTB',6X,'MMCF',4X,"
+               "'FR IOIP',/)");
   }
 
   // In this table the work columns hold: HCPVT pore volumes injected, HCPVC
@@ -66,9 +63,9 @@ void write_1d_summary(const RESDAT& res, std::int32_t NPTS, LayerDisplacement& o
     const double CCIN1D = ratprf.HCPVW(I) * (1 - res.SWC) * PV / res.BCO2 / 1000;  // MMCF
     ratprf.RECI(I) = CUMO1D / out.IHCPV * res.BO;
     if (table_open) {
-      units.put(IPRNT, "(1X,F9.3,F7.2,3X,2F8.3,3F8.1,5F10.2,F9.4)", T, ratprf.HCPVT(I),
-                ratprf.HCPVW(I), WHCPV, QO1D, QC1D, QW1D, CUMO1D, CUMC1D, CUMW1D, CWIN1D, CCIN1D,
-                ratprf.RECI(I));
+      report.put("(1X,F9.3,F7.2,3X,2F8.3,3F8.1,5F10.2,F9.4)", T, ratprf.HCPVT(I),
+                 ratprf.HCPVW(I), WHCPV, QO1D, QC1D, QW1D, CUMO1D, CUMC1D, CUMW1D, CWIN1D, CCIN1D,
+                 ratprf.RECI(I));
       if (ratprf.HCPVC(I) > res.HCPVMX) table_open = false;
     }
   }

@@ -6,7 +6,7 @@
 
 #include "co2flood/blocks.h"
 #include "co2flood/disp1d.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -18,6 +18,6 @@ namespace co2flood {
 // "1D SUMMARY" page and the table, up to and including the first row whose
 // injected HCPV exceeds HCPVMX.
 void write_1d_summary(const RESDAT& res, std::int32_t NPTS, LayerDisplacement& out,
-                      const PATHS& paths, RATPRF& ratprf, const CNTRL& cntrl, rt::Units& units);
+                      const PATHS& paths, RATPRF& ratprf, const CNTRL& cntrl, rt::Report& report);
 
 }  // namespace co2flood

@@ -6,16 +6,15 @@
 
 namespace co2flood {
 
-void put_control(rt::Units& units, int unit, const char* label, std::int32_t value,
-                 const char* code) {
-  units.put(unit, std::string("(3X,'") + label + "',I8,2X,'" + code + "')", value);
+void put_control(const char* label, std::int32_t value, const char* code, rt::Report& report) {
+  report.put(std::string("(3X,'") + label + "',I8,2X,'" + code + "')", value);
 }
 
-void put_value(rt::Units& units, int unit, const char* label, double value, const char* field,
-               const char* text) {
+void put_value(const char* label, double value, const char* field, const char* text,
+               rt::Report& report) {
   std::string layout = std::string("(3X,'") + label + "'," + field;
   layout += *text ? std::string(",'") + text + "')" : std::string(",6X)");
-  units.put(unit, layout, value);
+  report.put(layout, value);
 }
 
 }  // namespace co2flood

@@ -8,17 +8,16 @@
 
 #include <cstdint>  // std::int32_t
 
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
-// Writes value on unit as (3X,'label',I8,2X,'code').
-void put_control(rt::Units& units, int unit, const char* label, std::int32_t value,
-                 const char* code);
+// Writes value on the report as (3X,'label',I8,2X,'code').
+void put_control(const char* label, std::int32_t value, const char* code, rt::Report& report);
 
-// Writes value on unit as (3X,'label',field,'text'), or as
+// Writes value on the report as (3X,'label',field,'text'), or as
 // (3X,'label',field,6X) when text is empty.
-void put_value(rt::Units& units, int unit, const char* label, double value, const char* field,
-               const char* text);
+void put_value(const char* label, double value, const char* field, const char* text,
+               rt::Report& report);
 
 }  // namespace co2flood

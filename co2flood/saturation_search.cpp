@@ -48,7 +48,7 @@ double search_initial_saturation(const RESDAT& resdat, double FOINIT, double DSW
 }
 
 void set_start_compositions(RESDAT& r, double FOINIT, double DSW, PHASE& phase,
-                            const CNTRL& cntrl, rt::Units& units) {
+                            rt::Report& report) {
   const rt::Array<double, 3>& KVAL = phase.KVAL;
   const double SWINJ = search_injected_saturation(r, DSW);
   r.C3INJ = (KVAL(3) * (1 - SWINJ) + SWINJ) * (1 - KVAL(1)) / (KVAL(3) - KVAL(1));
@@ -57,7 +57,7 @@ void set_start_compositions(RESDAT& r, double FOINIT, double DSW, PHASE& phase,
   const double SWI = search_initial_saturation(r, FOINIT, DSW);
   r.C2INIT = 1 - SWI;
   r.C3INIT = 1E-6f;
-  FLASH(r.C2INIT, r.C3INIT, phase, cntrl, units);
+  FLASH(r.C2INIT, r.C3INIT, phase, report);
   r.S1INIT = phase.S(1);
   r.S2INIT = phase.S(2);
 }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "co2flood/blocks.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -25,6 +25,6 @@ double search_initial_saturation(const RESDAT& resdat, double FOINIT, double DSW
 // S2INIT from a flash of the initial mixture (PHASE keeps that flash).
 // C2INJ is the caller's.
 void set_start_compositions(RESDAT& resdat, double FOINIT, double DSW, PHASE& phase,
-                            const CNTRL& cntrl, rt::Units& units);
+                            rt::Report& report);
 
 }  // namespace co2flood

@@ -51,14 +51,13 @@ bool usable_velocity(double v) { return std::isfinite(v) && v > 0; }
 
 // The second shock behind the intersection (steps after a first shock).
 void second_shock(std::int32_t JF, std::int32_t NPTS, std::int32_t IC2M, PATHS& p,
-                  const CNTRL& cntrl, rt::Units& units) {
+                  const CNTRL& cntrl, rt::Report& report) {
   if (NPTS < JF + 2 || !(p.DVF(JF + 1) < p.DVF(JF + 2))) return;
   const std::int32_t M2 = JF + 1;
   if (cntrl.IOUT >= 9) {
-    units.put(cntrl.IPRNT,
-              "('0',/,5X,'SECOND SHOCK DETERMINATION',/,5X,26('-'),/,5X,4X,'DIFF ',3X,4X,' C2F "
-              "',3X,4X,' DVF ',3X,4X,'VSHOK',/,5X,4X,'---- ',3X,4X,'-----',3X,4X,'-----',3X,4X,"
-              "'-----')");
+    report.put("('0',/,5X,'SECOND SHOCK DETERMINATION',/,5X,26('-'),/,5X,4X,'DIFF ',3X,4X,' C2F "
+               "',3X,4X,' DVF ',3X,4X,'VSHOK',/,5X,4X,'---- ',3X,4X,'-----',3X,4X,'-----',3X,4X,"
+               "'-----')");
   }
   rt::Array<double, PATHS::NMAX> DIFF("DIFF");  // velocity less chord slope
   std::int32_t K = 0;
@@ -71,7 +70,7 @@ void second_shock(std::int32_t JF, std::int32_t NPTS, std::int32_t IC2M, PATHS& 
       DIFF(K) = 1.0;
     }
     if (cntrl.IOUT >= 9) {
-      units.put(cntrl.IPRNT, "(1X,I4,1P,6E12.3)", K, DIFF(K), p.C2F(I), p.DVF(I), VSHOK);
+      report.put("(1X,I4,1P,6E12.3)", K, DIFF(K), p.C2F(I), p.DVF(I), VSHOK);
     }
     if (DIFF(K) < 0) break;
   }
@@ -85,8 +84,8 @@ void second_shock(std::int32_t JF, std::int32_t NPTS, std::int32_t IC2M, PATHS& 
   if (!usable_velocity(VSHOK)) return;
   if (cntrl.IOUT >= 8) {
     // The DELF3/DELC3 line gets its label only.
-    units.put(cntrl.IPRNT, LOCATION_BLOCK, IC2M, M2, MS2, p.C3F(M2), p.C2F(M2), p.C2F(MS2),
-              p.C3F(MS2), VSHOK);
+    report.put(LOCATION_BLOCK, IC2M, M2, MS2, p.C3F(M2), p.C2F(M2), p.C2F(MS2),
+               p.C3F(MS2), VSHOK);
   }
   for (std::int32_t I = JF + 1; I <= MS2; ++I) {
     p.F2F(I) = p.F2F(MS2);
@@ -99,14 +98,13 @@ void second_shock(std::int32_t JF, std::int32_t NPTS, std::int32_t IC2M, PATHS& 
 }  // namespace
 
 void SHOCK(std::int32_t JF, std::int32_t NPTS, std::int32_t& MS, double& VSH, PATHS& p,
-           const CNTRL& cntrl, rt::Units& units) {
+           const CNTRL& cntrl, rt::Report& report) {
   VSH = 0;
   std::int32_t IC2M = 0;  // first point past the peak of the oil concentration
   if (cntrl.IOUT >= 9) {
-    units.put(cntrl.IPRNT,
-              "('0',/,5X,'SHOCK DETERMINATION',/,5X,19('-'),/,5X,4X,'DIFF ',3X,4X,' C2F ',3X,4X,"
-              "' DVF ',3X,4X,' CSL2 ',2X,4X,' CSL3 ',2X,4X,' DIF3 ',/,5X,4X,'---- ',3X,4X,"
-              "'-----',3X,4X,'-----',3X,4X,'------',2X,4X,'------',2X,4X,'------')");
+    report.put("('0',/,5X,'SHOCK DETERMINATION',/,5X,19('-'),/,5X,4X,'DIFF ',3X,4X,' C2F ',3X,4X,"
+               "' DVF ',3X,4X,' CSL2 ',2X,4X,' CSL3 ',2X,4X,' DIF3 ',/,5X,4X,'---- ',3X,4X,"
+               "'-----',3X,4X,'-----',3X,4X,'------',2X,4X,'------',2X,4X,'------')");
   }
   rt::Array<double, PATHS::NMAX> DIFF("DIFF");  // velocity less the oil chord slope
   rt::Array<double, PATHS::NMAX> DIF3("DIF3");  // velocity less the CO2 chord slope
@@ -122,8 +120,8 @@ void SHOCK(std::int32_t JF, std::int32_t NPTS, std::int32_t& MS, double& VSH, PA
     DIF3(I) = p.DVF(I) - CSL3;
     if (IC2M == 0 && p.C2F(I) < p.C2F(I - 1)) IC2M = I;
     if (cntrl.IOUT >= 9) {
-      units.put(cntrl.IPRNT, "(1X,I4,1P,6E12.3)", I, DIFF(I), p.C2F(I), p.DVF(I), CSL2, CSL3,
-                DIF3(I));
+      report.put("(1X,I4,1P,6E12.3)", I, DIFF(I), p.C2F(I), p.DVF(I), CSL2, CSL3,
+                 DIF3(I));
     }
   }
   // The search cannot end before point 3.
@@ -138,8 +136,8 @@ void SHOCK(std::int32_t JF, std::int32_t NPTS, std::int32_t& MS, double& VSH, PA
     VSH = CSL2;
   }
   if (cntrl.IOUT >= 8) {
-    units.put(cntrl.IPRNT, LOCATION_BLOCK, IC2M, 1, MS, p.C3F(1), p.C2F(1), p.C2F(MS), p.C3F(MS),
-              CSL2, CSL3);
+    report.put(LOCATION_BLOCK, IC2M, 1, MS, p.C3F(1), p.C2F(1), p.C2F(MS), p.C3F(MS),
+               CSL2, CSL3);
   }
   // An oil concentration falling across the shock lets it arrive at once.
   if (p.C2F(MS) < p.C2F(1)) VSH = 999.0;
@@ -164,7 +162,7 @@ void SHOCK(std::int32_t JF, std::int32_t NPTS, std::int32_t& MS, double& VSH, PA
       p.F3F(I) = p.F3F(MS);
     }
   }
-  second_shock(JF, NPTS, IC2M, p, cntrl, units);
+  second_shock(JF, NPTS, IC2M, p, cntrl, report);
 }
 
 }  // namespace co2flood

@@ -8,7 +8,7 @@
 #include <cstdint>  // std::int32_t
 
 #include "co2flood/blocks.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -20,6 +20,6 @@ namespace co2flood {
 // behind the intersection when the velocities rise again there. Rewrites
 // DVF, DTC, F2F and F3F. Shock tables print at IOUT 9, location blocks at 8.
 void SHOCK(std::int32_t JF, std::int32_t NPTS, std::int32_t& MS, double& VSH, PATHS& paths,
-           const CNTRL& cntrl, rt::Units& units);
+           const CNTRL& cntrl, rt::Report& report);
 
 }  // namespace co2flood

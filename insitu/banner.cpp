@@ -20,8 +20,11 @@ constexpr rt::BannerBox BOX = {
 
 }  // namespace
 
+void BANNER(const rt::Card& TITLE, rt::Report& report) { rt::write_banner(BOX, TITLE, report); }
+
 void BANNER(rt::Units& units, const CASCTL& ctl, const rt::Card& TITLE) {
-  rt::write_banner(units, ctl.IPRNT, BOX, TITLE);
+  rt::Report report(units, ctl.IPRNT);
+  BANNER(TITLE, report);
 }
 
 }  // namespace insitu

@@ -89,7 +89,7 @@ std::string_view check_row(const PERFTB& tab, int i) {
 
 }  // namespace
 
-std::string BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
+std::string BURNPF(RESPAT& res, PERFTB& tab, CASCTL& ctl, rt::Report& report) {
   res.PD = 1.2f * std::sqrt(res.QAIR * res.QAIR * (res.DEPTH + 1500.0f) * 1.81E-6f + res.PINJ * res.PINJ);
   res.HP = 48.13f * (res.QAIR / 1000.0f) * std::pow(res.PD, 0.25f);
 
@@ -103,7 +103,7 @@ std::string BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
   res.AF = 70.0f;
 
   if (const DesignFault fault = check_design(res, E, G); !fault.line.empty()) {
-    units.put(ctl.IPRNT, "(5X,A)", fault.line);
+    report.put("(5X,A)", fault.line);
     reject_case(ctl, res, tab);
     return std::string(fault.reason);
   }
@@ -160,7 +160,7 @@ std::string BURNPF(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
     tab.FBURN(I) = fb;
 
     if (std::string_view name = check_row(tab, I); !name.empty()) {
-      units.put(ctl.IPRNT, "(5X,'***** ',A,' NOT FINITE AT TIME STEP',I4,' *****')", name, I);
+      report.put("(5X,'***** ',A,' NOT FINITE AT TIME STEP',I4,' *****')", name, I);
       reject_case(ctl, res, tab);
       return row_reason(name, I);
     }

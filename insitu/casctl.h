@@ -14,6 +14,10 @@ namespace insitu {
 constexpr int PROMPT = 3;
 constexpr int ANSWER = 4;
 
+// The unit of the report: the run driver opens it, sets IPRNT to it, and the
+// run's Report (combst.h) writes to it.
+constexpr int REPORT = 6;
+
 struct CASCTL {
   std::int32_t NT = 0;     // rows of PERFTB filled by the burn performance; 0 when none
   std::int32_t IRES = 0;   // recovery prediction method (card R2 item 1), 0 when negative

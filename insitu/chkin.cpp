@@ -12,8 +12,8 @@ namespace insitu {
 namespace {
 
 // Writes a check's message line and leaves its code.
-void report(rt::Units& units, CASCTL& ctl, std::string_view text, int code) {
-  units.put(ctl.IPRNT, "(5X,A)", text);
+void fail_check(std::string_view text, int code, CASCTL& ctl, rt::Report& report) {
+  report.put("(5X,A)", text);
   ctl.IERR = code;
 }
 
@@ -32,22 +32,22 @@ void set_dead_oil_viscosities(OILPRP& oil) {
   }
 }
 
-void CHKIN(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay) {
+void CHKIN(RESPAT& res, OILPRP& oil, NETPAY& pay, CASCTL& ctl, rt::Report& report) {
   // A negative gravity passes.
   if (oil.API == 0.0f) {
     oil.API = BIG;
-    report(units, ctl, "***** REQUIRED OIL GRAVITY NOT INPUT *****", 3);
+    fail_check("***** REQUIRED OIL GRAVITY NOT INPUT *****", 3, ctl, report);
   }
   oil.GASGRV = 0.8f;
   if (res.DEPTH <= 0.0f) {
     res.DEPTH = BIG;
-    report(units, ctl, "***** REQUIRED FORMATION DEPTH NOT INPUT *****", 4);
+    fail_check("***** REQUIRED FORMATION DEPTH NOT INPUT *****", 4, ctl, report);
   }
   if (res.TI <= 0.0f) res.TI = 0.011f * res.DEPTH + 70.0f;
   if (res.PI <= 0.0f) res.PI = 0.2165f * res.DEPTH + 14.7f;
   if (res.H <= 0.0f) {
     res.H = BIG;
-    report(units, ctl, "***** REQUIRED NET THICKNESS NOT INPUT *****", 5);
+    fail_check("***** REQUIRED NET THICKNESS NOT INPUT *****", 5, ctl, report);
   }
 
   // Burn zones: the net pay is split into the fewest zones no thicker than
@@ -57,7 +57,7 @@ void CHKIN(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay)
     if (res.HBZMAX <= 1.0f) res.HBZMAX = 150.0f;
     float X = res.H / res.HBZMAX;  // net pay in maximum zone thicknesses
     if (X >= 2147483647.0f) {
-      report(units, ctl, "***** NUMBER OF BURN ZONES TOO LARGE *****", UNDEFINED);
+      fail_check("***** NUMBER OF BURN ZONES TOO LARGE *****", UNDEFINED, ctl, report);
     } else {
       ctl.NBZ = rt::INT(X);
       if (static_cast<float>(ctl.NBZ) < X) ctl.NBZ = ctl.NBZ + 1;
@@ -70,19 +70,19 @@ void CHKIN(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay)
   // A negative permeability passes.
   if (res.PERM == 0.0f) {
     res.PERM = BIG;
-    report(units, ctl, "***** REQUIRED PERMEABILITY NOT INPUT *****", 6);
+    fail_check("***** REQUIRED PERMEABILITY NOT INPUT *****", 6, ctl, report);
   }
   if (res.PHI <= 0.0f) {
     res.PHI = BIG;
-    report(units, ctl, "***** REQUIRED POROSITY NOT INPUT *****", 7);
+    fail_check("***** REQUIRED POROSITY NOT INPUT *****", 7, ctl, report);
   }
   if (res.AREA <= 0.0f) {
     res.AREA = BIG;
-    report(units, ctl, "***** REQUIRED DEVELOPED AREA NOT INPUT *****", 8);
+    fail_check("***** REQUIRED DEVELOPED AREA NOT INPUT *****", 8, ctl, report);
   }
   if (res.WELLS <= 0.0f) {
     res.WELLS = 1.0f;
-    report(units, ctl, "***** REQUIRED NO. OF WELLS NOT INPUT *****", 9);
+    fail_check("***** REQUIRED NO. OF WELLS NOT INPUT *****", 9, ctl, report);
   }
   oil.RS = 100.0f;
 
@@ -93,7 +93,7 @@ void CHKIN(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay)
     VISCOR(oil, res.TI, res.VISO);
     if (!std::isfinite(res.VISO)) {
       res.VISO = 0.0f;
-      report(units, ctl, "***** OIL VISCOSITY FROM CORRELATION NOT FINITE *****", UNDEFINED);
+      fail_check("***** OIL VISCOSITY FROM CORRELATION NOT FINITE *****", UNDEFINED, ctl, report);
     }
   }
   float Bo, Bw;  // correlation values, RB/STB
@@ -102,18 +102,18 @@ void CHKIN(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay)
     res.BO = Bo;
     if (!std::isfinite(res.BO)) {
       res.BO = 0.0f;
-      report(units, ctl, "***** OIL FORMATION VOLUME FACTOR FROM CORRELATION NOT FINITE *****", UNDEFINED);
+      fail_check("***** OIL FORMATION VOLUME FACTOR FROM CORRELATION NOT FINITE *****", UNDEFINED, ctl, report);
     }
   }
   if (res.BW <= 0.0f) {
     res.BW = Bw;
     if (!std::isfinite(res.BW)) {
       res.BW = 0.0f;
-      report(units, ctl, "***** WATER FORMATION VOLUME FACTOR FROM CORRELATION NOT FINITE *****", UNDEFINED);
+      fail_check("***** WATER FORMATION VOLUME FACTOR FROM CORRELATION NOT FINITE *****", UNDEFINED, ctl, report);
     }
   }
-  if (res.BO <= 0.0f) report(units, ctl, "***** OIL FORMATION VOLUME FACTOR NOT POSITIVE *****", UNDEFINED);
-  if (res.BW <= 0.0f) report(units, ctl, "***** WATER FORMATION VOLUME FACTOR NOT POSITIVE *****", UNDEFINED);
+  if (res.BO <= 0.0f) fail_check("***** OIL FORMATION VOLUME FACTOR NOT POSITIVE *****", UNDEFINED, ctl, report);
+  if (res.BW <= 0.0f) fail_check("***** WATER FORMATION VOLUME FACTOR NOT POSITIVE *****", UNDEFINED, ctl, report);
 
   res.SGI = 0.0f;
   if (res.SWI <= 0.0f) res.SWI = 1.0f - res.SOI;
@@ -124,7 +124,7 @@ void CHKIN(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay)
   if (!std::isfinite(res.PV)) {
     res.PV = 0.0f;
     res.OOIP = 0.0f;
-    report(units, ctl, "***** INITIAL PORE VOLUME NOT FINITE *****", UNDEFINED);
+    fail_check("***** INITIAL PORE VOLUME NOT FINITE *****", UNDEFINED, ctl, report);
     return;
   }
   if (res.BO == 0.0f) {
@@ -135,7 +135,7 @@ void CHKIN(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay)
   if (!std::isfinite(res.OOIP)) {
     res.PV = 0.0f;
     res.OOIP = 0.0f;
-    report(units, ctl, "***** INITIAL OIL IN PLACE NOT FINITE *****", UNDEFINED);
+    fail_check("***** INITIAL OIL IN PLACE NOT FINITE *****", UNDEFINED, ctl, report);
   }
 }
 

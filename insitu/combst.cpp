@@ -23,9 +23,9 @@ namespace insitu {
 
 namespace {
 
-// Units of the run besides the console (PROMPT and ANSWER, casctl.h).
+// Units of the run besides the console and the report (PROMPT, ANSWER and
+// REPORT, casctl.h).
 constexpr int DECK = 5;     // the input deck
-constexpr int REPORT = 6;   // the report
 constexpr int SCRATCH = 7;  // the scratch copy of the case
 constexpr int PLOT = 15;    // the plot file
 constexpr std::int32_t POINTS = 50;  // the points of each plot
@@ -45,6 +45,7 @@ void reset_case(Insitu& run) {
 
 void COMBST(Insitu& run) {
   rt::Units& units = run.units;
+  rt::Report& report = run.report;
   CASCTL& ctl = run.casctl;
 
   units.open_console(PROMPT);
@@ -55,8 +56,8 @@ void COMBST(Insitu& run) {
   units.open_old(DECK, run.driver.FILNAM.trimmed());
   units.put(PROMPT, "(A)", "PLEASE ENTER THE OUTPUT FILE NAME : ");
   run.driver.FILNAM = rt::Text<64>(units.read_answer(ANSWER));
-  units.open_new(REPORT, run.driver.FILNAM.trimmed());
-  units.name_report(REPORT);
+  units.open_new(report.unit(), run.driver.FILNAM.trimmed());
+  units.name_report(report.unit());
   run.driver.FILNAM = rt::Text<64>("...");
   ctl.ICARD = SCRATCH;
   ctl.IPRNT = REPORT;
@@ -68,8 +69,8 @@ void COMBST(Insitu& run) {
   for (;;) {
     ++ncase;
     std::int32_t ncard = 0;  // cards of the case echoed
-    if (!rt::copy_case(units, DECK, ctl.ICARD, ctl.IPRNT, ncard)) {
-      if (ncard > 0) rt::report_cut_off_case(units, ctl.IPRNT, ncase);
+    if (!rt::copy_case(DECK, ctl.ICARD, ncard, report)) {
+      if (ncard > 0) rt::report_cut_off_case(ncase, report);
       break;
     }
     reset_case(run);
@@ -79,16 +80,16 @@ void COMBST(Insitu& run) {
       break;
     }
     run.ecopar.TITLE = *title;
-    BANNER(units, ctl, run.ecopar.TITLE);
+    BANNER(run.ecopar.TITLE, report);
 
     const std::int32_t code =
-        RDCASE(units, ctl, run.respat, run.oilprp, run.netpay, run.driver.FILNAM, run.driver.PLTASK);
+        RDCASE(run.respat, run.oilprp, run.netpay, run.driver.FILNAM, run.driver.PLTASK, ctl, report);
     if (code > 0) rt::note_case(units, ncase, "performance not run", "input checks failed (IERR = " + std::to_string(code) + ")");
     if (ctl.IERR <= 0) {
-      const std::string rejected = PERFRM(units, ctl, run.respat, run.perftb);
+      const std::string rejected = PERFRM(run.respat, run.perftb, ctl, report);
       if (!rejected.empty()) rt::note_case(units, ncase, "performance abandoned", rejected);
     }
-    PATRPT(units, ctl, run.respat, run.perftb);
+    PATRPT(run.respat, run.perftb, ctl, report);
     if (ctl.IECON <= 0) continue;
 
     // The economics, also for a case whose input was rejected (NT = 0),
@@ -108,12 +109,12 @@ void COMBST(Insitu& run) {
     if (ctl.IECON == 2) PLTDRV(POINTS, units, ctl, run.ecopar);
   }
 
-  units.put(ctl.IPRNT, "('1')");
+  report.put("('1')");
   // Only the last case's control decides; a plot file left open is closed
   // with every other unit at the stop.
   if (ctl.IECON == 2) units.close(PLOT);
   units.close(DECK);
-  units.close(REPORT);
+  units.close(report.unit());
   units.close(SCRATCH);
   units.close(ANSWER);
   units.close(PROMPT);

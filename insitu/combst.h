@@ -12,6 +12,7 @@
 #include "insitu/econ/ecoinp.h"
 #include "insitu/perftb.h"
 #include "insitu/respat.h"
+#include "runtime/report.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 
@@ -30,6 +31,7 @@ struct DriverState {
 // driver's own variables. Nothing is re-created per case.
 struct Insitu {
   rt::Units units{"insitu"};
+  rt::Report report{units, REPORT};  // every report line goes through it
   CASCTL casctl;
   RESPAT respat;
   OILPRP oilprp;

@@ -56,11 +56,11 @@ void PATDES(float& WELLS, float& AREA, float& H, float& PERM, float& VISO, float
   if (!std::isfinite(PINJ) || PINJ < PI) PINJ = PI + 200.0f;
 }
 
-std::string PERFRM(rt::Units& units, CASCTL& ctl, RESPAT& res, PERFTB& tab) {
+std::string PERFRM(RESPAT& res, PERFTB& tab, CASCTL& ctl, rt::Report& report) {
   PATDES(res.WELLS, res.AREA, res.H, res.PERM, res.VISO, res.PI, res.EVMAX, res.QAIR, res.PINJ, res.PATAREA,
          res.NPAT, res.WAR);
   if (res.QAIRIN > 0.0f) res.QAIR = res.QAIRIN;
-  return BURNPF(units, ctl, res, tab);
+  return BURNPF(res, tab, ctl, report);
 }
 
 }  // namespace insitu

@@ -6,12 +6,12 @@
 #include "insitu/casctl.h"
 #include "insitu/perftb.h"
 #include "insitu/respat.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace insitu {
 
-// Writes the report on a new page of IPRNT. With NT = 0 the tables print
+// Writes the pattern report on a new page of the report. With NT = 0 the tables print
 // their headings without rows and the oil recovery shows 0.
-void PATRPT(rt::Units& units, const CASCTL& ctl, const RESPAT& res, const PERFTB& tab);
+void PATRPT(const RESPAT& res, const PERFTB& tab, const CASCTL& ctl, rt::Report& report);
 
 }  // namespace insitu

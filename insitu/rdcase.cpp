@@ -5,8 +5,9 @@
 
 namespace insitu {
 
-std::int32_t RDCASE(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay, rt::Text<64>& FILNAM,
-                    bool& PLTASK) {
+std::int32_t RDCASE(RESPAT& res, OILPRP& oil, NETPAY& pay, rt::Text<64>& FILNAM, bool& PLTASK, CASCTL& ctl,
+                    rt::Report& report) {
+  rt::Units& units = report.units();
   rt::read_items(units.cards(ctl.ICARD), ctl.IRES, ctl.IPAT, ctl.IWRIT, ctl.IECON);
   if (ctl.IRES < 0) ctl.IRES = 0;
   if (ctl.IPAT < 0) ctl.IPAT = 0;
@@ -26,14 +27,13 @@ std::int32_t RDCASE(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NET
   rt::read_items(units.cards(ctl.ICARD), oil.API, res.VISO, res.BO, res.BW);
   rt::read_items(units.cards(ctl.ICARD), res.AREA, res.WELLS, res.QAIRIN, res.WAR, res.EVMAX, res.HBZMAX);
 
-  CHKIN(units, ctl, res, oil, pay);
-  ECHOIN(units, ctl, res, oil, pay);
+  CHKIN(res, oil, pay, ctl, report);
+  ECHOIN(res, oil, pay, ctl, report);
 
   const std::int32_t code = ctl.IERR;
   if (ctl.IERR > 0) {
-    units.put(ctl.IPRNT,
-              "('0','   ***** REQUIRED INPUT PARAMETER(S) NOT FOUND',/,'   ***** PREDICTION RUN TERMINATED, IERR=',I8)",
-              ctl.IERR);
+    report.put("('0','   ***** REQUIRED INPUT PARAMETER(S) NOT FOUND',/,'   ***** PREDICTION RUN TERMINATED, IERR=',I8)",
+               ctl.IERR);
     ctl.IERR = 1;
   }
   return code;

@@ -11,7 +11,7 @@
 #include "insitu/casctl.h"
 #include "insitu/respat.h"
 #include "runtime/text.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace insitu {
 
@@ -25,22 +25,22 @@ constexpr float BIG = 100000.0f;
 // echoes the case. A case that fails a check gets the termination message
 // and IERR = 1. Returns the code that the checks left in IERR before that
 // (3 to 10, that of the last check failed), 0 when the case passes.
-std::int32_t RDCASE(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay, rt::Text<64>& FILNAM,
-                    bool& PLTASK);
+std::int32_t RDCASE(RESPAT& res, OILPRP& oil, NETPAY& pay, rt::Text<64>& FILNAM, bool& PLTASK, CASCTL& ctl,
+                    rt::Report& report);
 
 // The required-input checks, defaults, burn zones, dead-oil viscosities,
 // correlation values, pore volume and oil in place of a case. Each failing
-// check writes its "*****" line on IPRNT and leaves its code in IERR (the
-// last one stays): 3 to 9 a missing input, 10 a value that the data leave
-// without a finite or positive meaning.
-void CHKIN(rt::Units& units, CASCTL& ctl, RESPAT& res, OILPRP& oil, NETPAY& pay);
+// check writes its "*****" line on the report and leaves its code in IERR
+// (the last one stays): 3 to 9 a missing input, 10 a value that the data
+// leave without a finite or positive meaning.
+void CHKIN(RESPAT& res, OILPRP& oil, NETPAY& pay, CASCTL& ctl, rt::Report& report);
 
 // Sets A and B of OILPRP, the dead-oil viscosities at 100 and 210 deg F,
 // from API (the preset sets for API >= 10, powers of ten below).
 void set_dead_oil_viscosities(OILPRP& oil);
 
 // Writes the case controls, formation properties, initial conditions and
-// development data of the case on IPRNT.
-void ECHOIN(rt::Units& units, const CASCTL& ctl, const RESPAT& res, const OILPRP& oil, const NETPAY& pay);
+// development data of the case on the report.
+void ECHOIN(const RESPAT& res, const OILPRP& oil, const NETPAY& pay, const CASCTL& ctl, rt::Report& report);
 
 }  // namespace insitu

@@ -3,10 +3,10 @@
 
 namespace rt {
 
-void write_banner(Units& units, int print, const BannerBox& box, const Card& title) {
-  units.put(print, "('1')");
-  for (const char* line : box) units.put(print, "(2X,A)", line);
-  units.put(print, "(/,1X,20A4)", title);
+void write_banner(const BannerBox& box, const Card& title, Report& report) {
+  report.put("('1')");
+  for (const char* line : box) report.put("(2X,A)", line);
+  report.put("(/,1X,20A4)", title);
 }
 
 }  // namespace rt

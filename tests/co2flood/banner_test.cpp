@@ -9,7 +9,7 @@ namespace {
 
 TEST(Banner, BoxAndTitle) {
   co2test::ReportCapture report;
-  co2flood::BANNER(rt::Card("RUN TITLE"), co2flood::CNTRL{}, report.units());
+  co2flood::BANNER(rt::Card("RUN TITLE"), report);
   auto lines = report.lines();
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], "1");

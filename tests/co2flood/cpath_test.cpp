@@ -41,7 +41,7 @@ Traced trace(co2flood::PathFlows& kept, std::int32_t IDIR, double C2, double C3,
   cntrl.IOUT = IOUT;
   t.YK = r.YK;
   CPATH(IDIR, r.IRES, r.NPRINT, t.NP, DGRAV, t.FACT, C2, C3, r.DELC, r, t.HFAC, t.EFAC, t.YK,
-        t.IERR, t.paths, phase, kept, cntrl, report.units());
+        t.IERR, t.paths, phase, kept, cntrl, report);
   t.lines = report.lines();
   return t;
 }
@@ -318,7 +318,7 @@ TEST(CpathEnds, ComplexEigenvaluesTerminateWithoutStoring) {
   Traced t;
   co2flood::PathFlows kept;
   CPATH(+1, r.IRES, r.NPRINT, t.NP, 0.0, t.FACT, 0.3, 0.36, r.DELC, r, t.HFAC, t.EFAC, r.YK, t.IERR,
-        t.paths, phase, kept, cntrl, report.units());
+        t.paths, phase, kept, cntrl, report);
   t.lines = report.lines();
   EXPECT_EQ(t.NP, 11);  // steps 1, 10, ..., 100
   EXPECT_NEAR(t.paths.C2F(11), 0.39900000470224767, 1e-11);
@@ -347,7 +347,7 @@ TEST(CpathEnds, ImmobileLastNeighbourReturnsAfterStoringThePoint) {
   double YK = r.YK;
   co2flood::PathFlows kept;
   CPATH(+1, r.IRES, r.NPRINT, t.NP, 0.0, t.FACT, 0.534866185, 0.3, r.DELC, r, t.HFAC, t.EFAC, YK,
-        t.IERR, t.paths, phase, kept, cntrl, report.units());
+        t.IERR, t.paths, phase, kept, cntrl, report);
   const std::vector<std::string> L = report.lines();
   EXPECT_EQ(t.NP, 1);
   EXPECT_EQ(t.IERR, 0);

@@ -49,7 +49,7 @@ TEST(Cross, FindsTheIntersection) {
     std::int32_t IERR = 0, JF = -1, JS = -1;
     double XX = -1, Y1X = -1, Y2X = -1;
     CROSS(IERR, c.one.n(), c.two.n(), JF, JS, c.one.x(), c.one.y(), c.two.x(), c.two.y(), XX, Y1X,
-          Y2X, CNTRL{}, report.units());
+          Y2X, report);
     SCOPED_TRACE(c.note);
     EXPECT_EQ(IERR, 0);
     EXPECT_NEAR(XX, c.XX, 1e-14);
@@ -81,7 +81,7 @@ TEST(Cross, NoIntersectionPrintsItsMessageAndSetsTheFlag) {
     std::int32_t IERR = 0, JF = -1, JS = -1;
     double XX = -1, Y1X = -1, Y2X = -1;
     CROSS(IERR, c.one.n(), c.two.n(), JF, JS, c.one.x(), c.one.y(), c.two.x(), c.two.y(), XX, Y1X,
-          Y2X, CNTRL{}, report.units());
+          Y2X, report);
     SCOPED_TRACE(c.note);
     EXPECT_EQ(IERR, 1);
     EXPECT_EQ(JF, -1);
@@ -100,7 +100,7 @@ TEST(Cross, AFoundIntersectionLeavesAnEarlierFlagSet) {
   std::int32_t IERR = 1, JF = 0, JS = 0;
   double XX = 0, Y1X = 0, Y2X = 0;
   CROSS(IERR, c.one.n(), c.two.n(), JF, JS, c.one.x(), c.one.y(), c.two.x(), c.two.y(), XX, Y1X,
-        Y2X, CNTRL{}, report.units());
+        Y2X, report);
   EXPECT_EQ(IERR, 1);
   EXPECT_EQ(JF, 4);
 }

@@ -136,7 +136,7 @@ TEST(SmallSlug, SlugInjectedBeforeTheFrontCapsTheCo2) {
   RESDAT r = co2test::path_resdat();  // SWC 0.2
   r.SLUG = 0.25;
   co2test::ReportCapture report;
-  co2flood::correct_small_slug(r, s.w, s.p, CNTRL{}, report.units());
+  co2flood::correct_small_slug(r, s.w, s.p, CNTRL{}, report);
   const double PVWSI = (1 - r.SWC) * 0.25;
   EXPECT_EQ(s.w.PVWSI, PVWSI);
   EXPECT_NEAR(s.w.C3BMAX, 0.3 * PVWSI / 0.5, 1e-15);
@@ -163,7 +163,7 @@ TEST(SmallSlug, SlugLargerThanTheFrontTimeCapsNothing) {
   co2test::ReportCapture report;
   CNTRL cntrl;
   cntrl.IOUT = 10;
-  co2flood::correct_small_slug(r, s.w, s.p, cntrl, report.units());
+  co2flood::correct_small_slug(r, s.w, s.p, cntrl, report);
   EXPECT_EQ(s.w.C3BMAX, 1.0);
   EXPECT_EQ(s.w.F3MAX, 1.0);
   EXPECT_EQ(s.p.F3F(4), 0.7);
@@ -183,7 +183,7 @@ TEST(SmallSlug, BlockOfTheCapsAtTen) {
   co2test::ReportCapture report;
   CNTRL cntrl;
   cntrl.IOUT = 10;
-  co2flood::correct_small_slug(r, s.w, s.p, cntrl, report.units());
+  co2flood::correct_small_slug(r, s.w, s.p, cntrl, report);
   const std::vector<std::string> L = report.lines();
   ASSERT_GE(L.size(), 4u);
   EXPECT_EQ(L[0], "0***** SMALL SLUG CORRECTION");
@@ -212,7 +212,7 @@ TEST(Refinement, TwentyPointsAcrossALargeGap) {
   w.JF = 2;
   w.NPTS = 5;
   co2test::ReportCapture report;
-  co2flood::refine_behind_intersection(w, p, CNTRL{}, report.units());
+  co2flood::refine_behind_intersection(w, p, report);
   ASSERT_EQ(w.NPTS, 25);
   for (int K = 1; K <= 20; ++K) {
     const int J = 3 + K;
@@ -240,7 +240,7 @@ TEST(Refinement, SmallGapInsertsNothing) {
   w.JF = 2;
   w.NPTS = 5;
   co2test::ReportCapture report;
-  co2flood::refine_behind_intersection(w, p, CNTRL{}, report.units());
+  co2flood::refine_behind_intersection(w, p, report);
   EXPECT_EQ(w.NPTS, 5);
   EXPECT_EQ(p.DTC(4), 1.2);
 }
@@ -252,7 +252,7 @@ TEST(Refinement, GapJustOverTenPercentOfTheTimesIsRefined) {
   w.JF = 2;
   w.NPTS = 5;
   co2test::ReportCapture report;
-  co2flood::refine_behind_intersection(w, p, CNTRL{}, report.units());
+  co2flood::refine_behind_intersection(w, p, report);
   EXPECT_EQ(w.NPTS, 25);
   EXPECT_NEAR(p.DTC(4), 1.0 + 0.25 / 20, 1e-15);
   EXPECT_EQ(p.DTC(24), 1.25);
@@ -264,7 +264,7 @@ TEST(Refinement, NoRoomPrintsItsLineWhateverTheOutputControl) {
   w.JF = 2;
   w.NPTS = 181;
   co2test::ReportCapture report;
-  co2flood::refine_behind_intersection(w, p, CNTRL{}, report.units());
+  co2flood::refine_behind_intersection(w, p, report);
   EXPECT_EQ(w.NPTS, 181);
   EXPECT_EQ(p.DTC(4), 2.0);
   const std::vector<std::string> expected = {
@@ -273,7 +273,7 @@ TEST(Refinement, NoRoomPrintsItsLineWhateverTheOutputControl) {
   // One point fewer leaves room for the 20.
   PATHS q = gap_path(180, 2.0);
   w.NPTS = 180;
-  co2flood::refine_behind_intersection(w, q, CNTRL{}, report.units());
+  co2flood::refine_behind_intersection(w, q, report);
   EXPECT_EQ(w.NPTS, 200);
 }
 
@@ -324,7 +324,7 @@ TEST(FiniteSlug, MobileOilAndCo2OfTheSlugAreProducedThenNoMore) {
   PHASE phase = co2test::path_phase();
   const RESDAT r = co2test::path_resdat();  // SORW 0.2
   co2test::ReportCapture report;
-  co2flood::correct_finite_slug(r, s.w, s.p, phase, CNTRL{}, report.units());
+  co2flood::correct_finite_slug(r, s.w, s.p, phase, CNTRL{}, report);
   const DisplacementWork& w = s.w;
   EXPECT_NEAR(w.C2SLG, 0.325, 1e-15);
   EXPECT_EQ(w.JSLG, 5);
@@ -365,7 +365,7 @@ TEST(FiniteSlug, ImmobileOleicPhaseGivesNoNegativeIncrements) {
   PHASE phase = co2test::path_phase();
   const RESDAT r = co2test::path_resdat();
   co2test::ReportCapture report;
-  co2flood::correct_finite_slug(r, s.w, s.p, phase, CNTRL{}, report.units());
+  co2flood::correct_finite_slug(r, s.w, s.p, phase, CNTRL{}, report);
   ASSERT_LT(phase.S(2), r.SORW);
   EXPECT_EQ(s.w.C2INC, 0);
   EXPECT_EQ(s.w.C3INC, 0);
@@ -387,7 +387,7 @@ TEST(FiniteSlug, WalkOverSeveralIntervalsLowersTheAverageCo2StepByStep) {
   PHASE phase = co2test::path_phase();
   const RESDAT r = co2test::path_resdat();
   co2test::ReportCapture report;
-  co2flood::correct_finite_slug(r, s.w, s.p, phase, CNTRL{}, report.units());
+  co2flood::correct_finite_slug(r, s.w, s.p, phase, CNTRL{}, report);
   const double C3INC = 0.051070627371826813;
   ASSERT_NEAR(s.w.C3INC, C3INC, 1e-13);
   ASSERT_EQ(s.w.JSLG, 5);
@@ -408,7 +408,7 @@ TEST(FiniteSlug, WalkReachingTheLastPointChangesNothingMore) {
   PHASE phase = co2test::path_phase();
   const RESDAT r = co2test::path_resdat();
   co2test::ReportCapture report;
-  co2flood::correct_finite_slug(r, s.w, s.p, phase, CNTRL{}, report.units());
+  co2flood::correct_finite_slug(r, s.w, s.p, phase, CNTRL{}, report);
   ASSERT_GT(s.w.C3INC, 0.015);  // more than the 0.01 + 0.005 the walk can produce
   EXPECT_EQ(s.w.JSLG, 10);
   EXPECT_NEAR(s.p.C3BAR(10), s.w.C3SLG - 0.01, 1e-15);
@@ -424,7 +424,7 @@ TEST(FiniteSlug, PrintLevels) {
     co2test::ReportCapture report;
     CNTRL cntrl;
     cntrl.IOUT = IOUT;
-    co2flood::correct_finite_slug(r, s.w, s.p, phase, cntrl, report.units());
+    co2flood::correct_finite_slug(r, s.w, s.p, phase, cntrl, report);
     const std::vector<std::string> L = report.lines();
     SCOPED_TRACE(IOUT);
     if (IOUT == 8) {

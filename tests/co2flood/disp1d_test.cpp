@@ -51,8 +51,7 @@ Traced trace(RESDAT r, std::int32_t IOUT) {
   CNTRL cntrl;
   cntrl.IOUT = IOUT;
   co2flood::PathFlows kept;
-  t.ok = co2flood::trace_combined_path(r, t.IERR, t.out, t.w, t.paths, phase, kept, cntrl,
-                                       report.units());
+  t.ok = co2flood::trace_combined_path(r, t.IERR, t.out, t.w, t.paths, phase, kept, cntrl, report);
   t.res = r;
   t.lines = report.lines();
   return t;
@@ -179,7 +178,7 @@ TEST(Disp1dPaths, CombinedPathOfExactlyTwoHundredPointsRuns) {
   PATHS paths;
   co2flood::RATPRF ratprf;
   co2flood::PathFlows kept;
-  co2flood::DISP1D(r, IERR, out, paths, ratprf, phase, kept, CNTRL{}, report.units());
+  co2flood::DISP1D(r, IERR, out, paths, ratprf, phase, kept, CNTRL{}, report);
   EXPECT_EQ(IERR, 0);
   EXPECT_EQ(out.NPTS, 200);
   // The last point is still the injected state.
@@ -245,7 +244,7 @@ TEST(Disp1dPaths, ZeroVelocityAtTheIntersectionAbandonsTheCase) {
   }
   p.DTC(2) = -5;  // the fast path's time at the intersection point
   std::int32_t NPTS = -1;
-  EXPECT_FALSE(co2flood::combine_paths(2, 2, 0.20, 0.15, NPTS, p, CNTRL{}, report.units()));
+  EXPECT_FALSE(co2flood::combine_paths(2, 2, 0.20, 0.15, NPTS, p, report));
   EXPECT_EQ(p.DTC(2), -5);
   EXPECT_EQ(NPTS, -1);
   const std::vector<std::string> expected = {
@@ -263,7 +262,7 @@ TEST(Disp1dPaths, CombinedPathRunsBackAlongTheSlowPath) {
   }
   std::int32_t NPTS = 0;
   // The fast path meets the slow one halfway between slow points 2 and 3.
-  ASSERT_TRUE(co2flood::combine_paths(4, 3, 0.15, 0.25, NPTS, p, CNTRL{}, report.units()));
+  ASSERT_TRUE(co2flood::combine_paths(4, 3, 0.15, 0.25, NPTS, p, report));
   EXPECT_EQ(NPTS, 6);
   EXPECT_NEAR(p.DVF(4), (0.5 + 1.0 / 3) / 2, 1e-15);
   EXPECT_NEAR(p.DTC(4), 1 / p.DVF(4), 1e-15);

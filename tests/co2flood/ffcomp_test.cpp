@@ -38,7 +38,7 @@ TEST(Ffcomp, FlowsOfFlashedMixtures) {
   const co2flood::RESDAT r = co2test::path_resdat();
   for (const FlowCase& c : kFlowCases) {
     PHASE p = co2test::path_phase();
-    co2flood::FLASH(c.C2, c.C3, p, co2flood::CNTRL{}, report.units());
+    co2flood::FLASH(c.C2, c.C3, p, report);
     std::int32_t IFLAG = 7;
     double SN1 = 0, SN2 = 0, FC2 = -1, FC3 = -1;
     FFCOMP(IFLAG, SN1, SN2, r.KRWMAX, r.KROMAX, r.EXPW, r.EXPO, r.SWC, r.SORW, r.MU, c.D, FC2,
@@ -60,7 +60,7 @@ TEST(Ffcomp, FlowsOfFlashedMixtures) {
 TEST(Ffcomp, EachPhaseUsesItsOwnCurve) {
   co2test::ReportCapture report;
   PHASE p = co2test::path_phase();
-  co2flood::FLASH(0.4, 0.3, p, co2flood::CNTRL{}, report.units());
+  co2flood::FLASH(0.4, 0.3, p, report);
   const co2flood::RESDAT r = co2test::path_resdat();
   std::int32_t IFLAG = 7;
   double SN1 = 0, SN2 = 0, FC2 = 0, FC3 = 0;

@@ -25,7 +25,7 @@ PHASE case_phase() {
 TEST(Flash, InitialReservoirMixture) {
   co2test::ReportCapture report;
   PHASE p = case_phase();
-  FLASH(0.7, 1E-6f, p, CNTRL{}, report.units());
+  FLASH(0.7, 1E-6f, p, report);
   EXPECT_NEAR(p.S(2), 0.7040414127323895, 1e-13);
   EXPECT_NEAR(p.S(1), 1 - 0.7040414127323895, 1e-13);
   // Each phase holds about 1% of the other phase's main component.
@@ -42,7 +42,7 @@ TEST(Flash, InitialReservoirMixture) {
 TEST(Flash, WaterAndCo2WithoutOilIsTwoPhase) {
   co2test::ReportCapture report;
   PHASE p = case_phase();
-  FLASH(0.0, 0.5, p, CNTRL{}, report.units());
+  FLASH(0.0, 0.5, p, report);
   EXPECT_NEAR(p.S(2), 0.47355050520118697, 1e-12);
   EXPECT_GT(p.S(2), 0);
   EXPECT_LT(p.S(2), 1);
@@ -53,7 +53,7 @@ TEST(Flash, WaterAndCo2WithoutOilIsTwoPhase) {
 TEST(Flash, PureOilRunsOutsideTheTwoPhaseRegionWithoutAMessage) {
   co2test::ReportCapture report;
   PHASE p = case_phase();
-  FLASH(1.0, 0.0, p, CNTRL{}, report.units());
+  FLASH(1.0, 0.0, p, report);
   EXPECT_NEAR(p.S(2), 1069759.343434343, 1e-3);
   EXPECT_NEAR(p.S(1), 1 - p.S(2), 1e-9);
   EXPECT_TRUE(report.lines().empty());
@@ -64,7 +64,7 @@ TEST(Flash, ResidualAlreadySmallAtTheStartGivesAnEvenSplit) {
   co2test::ReportCapture report;
   PHASE p;
   p.KVAL.fill(1.0);
-  FLASH(0.3, 0.2, p, CNTRL{}, report.units());
+  FLASH(0.3, 0.2, p, report);
   EXPECT_EQ(p.S(1), 0.5);
   EXPECT_EQ(p.S(2), 0.5);
   EXPECT_DOUBLE_EQ(p.C(1, 1), 0.5);
@@ -74,10 +74,10 @@ TEST(Flash, ResidualAlreadySmallAtTheStartGivesAnEvenSplit) {
 TEST(Flash, ResultDoesNotDependOnThePreviousCall) {
   co2test::ReportCapture report;
   PHASE a = case_phase();
-  FLASH(0.7, 1E-6f, a, CNTRL{}, report.units());
+  FLASH(0.7, 1E-6f, a, report);
   PHASE b = case_phase();
-  FLASH(0.0, 0.5, b, CNTRL{}, report.units());
-  FLASH(0.7, 1E-6f, b, CNTRL{}, report.units());
+  FLASH(0.0, 0.5, b, report);
+  FLASH(0.7, 1E-6f, b, report);
   EXPECT_EQ(a.S(2), b.S(2));
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(a.C(i, 1), b.C(i, 1));
@@ -89,7 +89,7 @@ TEST(Flash, NoConvergenceAfter101StepsPrintsTheLastStep) {
   // A mixture with negative oil keeps the Newton steps oscillating.
   co2test::ReportCapture report;
   PHASE p = case_phase();
-  FLASH(-0.3, 0.1, p, CNTRL{}, report.units());
+  FLASH(-0.3, 0.1, p, report);
   // The split is formed with the V of the 101st step.
   EXPECT_NEAR(p.S(2), -0.13673792452243494, 1e-9);
   auto lines = report.lines();
@@ -106,7 +106,7 @@ TEST(Flash, AStepOntoAPoleEndsTheIterationWithTheVBeforeIt) {
   p.KVAL(1) = 0;
   p.KVAL(2) = 3;
   p.KVAL(3) = 1;
-  FLASH(0.5, 0.4375, p, CNTRL{}, report.units());
+  FLASH(0.5, 0.4375, p, report);
   auto lines = report.lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "0***** CONVERGENCE FAILURE IN FLASH   1.000E+00   3.750E-01  -7.500E-01");

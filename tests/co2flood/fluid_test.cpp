@@ -32,7 +32,7 @@ struct FluidCase {
     r.H = 50;
     r.AREA = 40;
   }
-  void run() { fill_fluid_properties(r, c, phase, own, t, cntrl, report.units()); }
+  void run() { fill_fluid_properties(r, c, phase, own, t, cntrl, report); }
 };
 
 TEST(Fluid, TemperatureAndPressureFromDepth) {

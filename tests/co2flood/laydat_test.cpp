@@ -69,7 +69,7 @@ TEST(LaydatTest, SetsTheLayersInjectedAndInitialState) {
     co2test::ReportCapture report;
     Blocks b = make_blocks(k);
     b.cntrl.IOUT = 3;
-    LAYDAT(b.r, b.c, b.p, b.laynum, b.cntrl, report.units());
+    LAYDAT(b.r, b.c, b.p, b.laynum, b.cntrl, report);
     EXPECT_EQ(b.r.YK, 3.0);
     EXPECT_NEAR(b.r.C3INJ, k.C3INJ, 1e-12);
     EXPECT_EQ(b.r.C2INJ, static_cast<double>(1E-6f));
@@ -88,7 +88,7 @@ TEST(LaydatTest, ACo2ConcentrationNotAbove0BecomesOneMillionth) {
   co2test::ReportCapture report;
   Blocks b = make_blocks(kCases[0]);
   b.p.KVAL(3) = -1.38;  // a ratio below the water's: the mixture formula turns negative
-  LAYDAT(b.r, b.c, b.p, b.laynum, b.cntrl, report.units());
+  LAYDAT(b.r, b.c, b.p, b.laynum, b.cntrl, report);
   EXPECT_EQ(b.r.C3INJ, static_cast<double>(1E-6f));
 }
 
@@ -117,7 +117,7 @@ TEST(LaydatTest, PrintsTheLayerPageAtIout4) {
   b.c.TEMP = 120.0;
   b.c.SALIN = 50000.0;
   b.c.ZCO2 = 0.45f;
-  LAYDAT(b.r, b.c, b.p, b.laynum, b.cntrl, report.units());
+  LAYDAT(b.r, b.c, b.p, b.laynum, b.cntrl, report);
   const std::vector<std::string> lines = report.lines();
   const std::vector<std::string> expected = {
       "1",

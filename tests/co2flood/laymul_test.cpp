@@ -23,7 +23,7 @@ struct Multipliers {
 Multipliers laymul(double PERM0, double VDPL, std::int32_t LAYERS) {
   Multipliers m;
   co2test::ReportCapture report;
-  LAYMUL(PERM0, VDPL, LAYERS, m.RATEM, m.PVM, m.PERML, m.VDPLY, CNTRL{}, report.units());
+  LAYMUL(PERM0, VDPL, LAYERS, m.RATEM, m.PVM, m.PERML, m.VDPLY, report);
   m.lines = report.lines();
   return m;
 }
@@ -106,7 +106,7 @@ TEST(Laymul, OneLayerPrintsNothingAndHasNoSpreadOfItsOwn) {
   Multipliers m;
   m.VDPLY(1) = 0.6;  // as an earlier case with several layers left it
   co2test::ReportCapture report;
-  LAYMUL(80, 0.7, 1, m.RATEM, m.PVM, m.PERML, m.VDPLY, CNTRL{}, report.units());
+  LAYMUL(80, 0.7, 1, m.RATEM, m.PVM, m.PERML, m.VDPLY, report);
   EXPECT_TRUE(report.lines().empty());
   EXPECT_EQ(m.PERML(1), 80);
   EXPECT_EQ(m.RATEM(1), 1);

@@ -39,7 +39,7 @@ struct Reader {
     phase.S.fill(0.0);
     phase.C.fill(0.0);
     phase.KVAL.fill(0.0);
-    RDRES(r, cntrl, c, phase, own, t, units);
+    RDRES(r, c, phase, own, t, cntrl, report);
   }
 };
 
@@ -245,7 +245,7 @@ TEST(Rdres, MissingTitleStopsWithEndOfFile) {
   EXPECT_EXIT(
       {
         rd.report.units().rewind(rd.cntrl.ICARD);
-        RDRES(rd.r, rd.cntrl, rd.c, rd.phase, rd.own, rd.t, rd.report.units());
+        RDRES(rd.r, rd.c, rd.phase, rd.own, rd.t, rd.cntrl, rd.report);
       },
       testing::ExitedWithCode(1), "");
 }

@@ -67,7 +67,7 @@ Written write(std::int32_t IRES, std::int32_t IOUT) {
   CNTRL cntrl;
   cntrl.IOUT = IOUT;
   const PATHS p = four_points();
-  co2flood::write_1d_summary(layer(IRES), 4, w.out, p, w.ratprf, cntrl, report.units());
+  co2flood::write_1d_summary(layer(IRES), 4, w.out, p, w.ratprf, cntrl, report);
   w.lines = report.lines();
   return w;
 }

@@ -150,7 +150,7 @@ TEST(Shock, PlacesTheShocks) {
     const std::int32_t NPTS = std::int32_t(c.path.C2.size());
     std::int32_t MS = -1;
     double VSH = -1;
-    SHOCK(c.JF, NPTS, MS, VSH, p, CNTRL{}, report.units());
+    SHOCK(c.JF, NPTS, MS, VSH, p, CNTRL{}, report);
     SCOPED_TRACE(c.note);
     EXPECT_EQ(MS, c.MS);
     EXPECT_NEAR(VSH, c.VSH, 1e-14);
@@ -234,7 +234,7 @@ std::vector<std::string> print_second_shock_case(std::int32_t IOUT) {
   double VSH = 0;
   CNTRL cntrl;
   cntrl.IOUT = IOUT;
-  SHOCK(c.JF, std::int32_t(c.path.C2.size()), MS, VSH, p, cntrl, report.units());
+  SHOCK(c.JF, std::int32_t(c.path.C2.size()), MS, VSH, p, cntrl, report);
   return report.lines();
 }
 
@@ -253,7 +253,7 @@ TEST(ShockReport, SkippedChordPrintsSlopeZeroAndDifferenceOne) {
   double VSH = 0;
   CNTRL cntrl;
   cntrl.IOUT = 9;
-  SHOCK(c.JF, 7, MS, VSH, p, cntrl, report.units());
+  SHOCK(c.JF, 7, MS, VSH, p, cntrl, report);
   const std::vector<std::string> L = report.lines();
   ASSERT_GT(L.size(), 6u);
   EXPECT_EQ(L[6], "    3   1.000E+00   6.000E-01   2.000E+00   0.000E+00   2.000E+00   0.000E+00");
@@ -276,7 +276,7 @@ TEST(ShockReport, PeakIsTheFirstFallAndCloseCo2PointsHaveNoCo2Slope) {
   double VSH = 0;
   CNTRL cntrl;
   cntrl.IOUT = 9;
-  SHOCK(5, 5, MS, VSH, p, cntrl, report.units());
+  SHOCK(5, 5, MS, VSH, p, cntrl, report);
   EXPECT_EQ(MS, 5);
   EXPECT_NEAR(VSH, (0.86 - 0.8) / (0.65 - 0.60), 1e-14);
   const std::vector<std::string> L = report.lines();
@@ -297,7 +297,7 @@ TEST(ShockReport, NoShockAtTheFirstPointPrintsTheBlockWithZeroSlopes) {
   double VSH = 0;
   CNTRL cntrl;
   cntrl.IOUT = 8;
-  SHOCK(c.JF, 3, MS, VSH, p, cntrl, report.units());
+  SHOCK(c.JF, 3, MS, VSH, p, cntrl, report);
   const std::vector<std::string> L = report.lines();
   ASSERT_EQ(L.size(), 12u);
   EXPECT_EQ(L[5], "       ENDING LOCATION OF SHOCK ............       1    MS    ");

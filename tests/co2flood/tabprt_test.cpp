@@ -11,7 +11,7 @@ using namespace co2flood;
 TEST(Tabprt, ViscosityGridWithFourDecimals) {
   co2test::ReportCapture report;
   PVTTAB t;
-  TABPRT(6, 5, t.VISPRS, t.VISTMP, t.VISGRD, 4, CNTRL{}, report.units());
+  TABPRT(6, 5, t.VISPRS, t.VISTMP, t.VISGRD, 4, report);
   auto lines = report.lines();
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0], "     TEMP =   100.0   150.0   200.0   250.0   300.0");
@@ -39,7 +39,7 @@ TEST(Tabprt, DecimalsAreKeptWithinZeroToFive) {
   };
   for (const Case& c : cases) {
     co2test::ReportCapture report;
-    TABPRT(1, 1, P, T, Z, c.ndec, CNTRL{}, report.units());
+    TABPRT(1, 1, P, T, Z, c.ndec, report);
     auto lines = report.lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], c.row) << c.ndec;
@@ -58,7 +58,7 @@ TEST(Tabprt, MoreThanFifteenTemperaturesGoInBlocks) {
     Z(17 + j) = 100 + j;
   }
   co2test::ReportCapture report;
-  TABPRT(2, 17, P, T, Z, 0, CNTRL{}, report.units());
+  TABPRT(2, 17, P, T, Z, 0, report);
   auto lines = report.lines();
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0].size(), 11u + 15 * 8);

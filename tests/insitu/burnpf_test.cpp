@@ -30,7 +30,6 @@ struct Burn {
   std::string rejected;  // what PERFRM returns: the reason of a rejection
 
   explicit Burn(const Reservoir& r) {
-    ctl.IPRNT = insitu_test::ReportUnit::IPRNT;
     res.DEPTH = r.DEPTH;
     res.PI = r.PI;
     res.H = r.H;
@@ -45,7 +44,7 @@ struct Burn {
     res.QAIRIN = r.QAIRIN;
     res.WAR = r.WAR;
     res.EVMAX = r.EVMAX;
-    rejected = insitu::PERFRM(report.units, ctl, res, tab);
+    rejected = insitu::PERFRM(res, tab, ctl, report);
     lines = report.lines();
   }
 };

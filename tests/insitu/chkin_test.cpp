@@ -33,7 +33,6 @@ struct Checked {
   std::vector<std::string> lines;
 
   explicit Checked(const CaseInput& in) {
-    ctl.IPRNT = insitu_test::ReportUnit::IPRNT;
     res.DEPTH = in.DEPTH;
     res.PI = in.PI;
     res.TI = in.TI;
@@ -50,7 +49,7 @@ struct Checked {
     res.AREA = in.AREA;
     res.WELLS = in.WELLS;
     res.HBZMAX = in.HBZMAX;
-    insitu::CHKIN(report.units, ctl, res, oil, pay);
+    insitu::CHKIN(res, oil, pay, ctl, report);
     lines = report.lines();
   }
 };

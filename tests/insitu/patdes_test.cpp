@@ -123,7 +123,6 @@ TEST(PATDES, InjectionPressureWithoutAFiniteRootTakesPiPlus200) {
 TEST(PERFRM, InputAirRateReplacesTheDesignRateButNotItsPressure) {
   insitu_test::ReportUnit report;
   insitu::CASCTL ctl;
-  ctl.IPRNT = insitu_test::ReportUnit::IPRNT;
   insitu::RESPAT res;
   insitu::PERFTB tab;
   res.DEPTH = 1000;
@@ -138,7 +137,7 @@ TEST(PERFRM, InputAirRateReplacesTheDesignRateButNotItsPressure) {
   res.WELLS = 10;
   res.SOI = 0.6f;
   res.QAIRIN = 800;
-  insitu::PERFRM(report.units, ctl, res, tab);
+  insitu::PERFRM(res, tab, ctl, report);
   EXPECT_EQ(res.QAIR, 800.0f);
   EXPECT_NEAR(res.PINJ, 518.4662, 1e-3);  // the pressure of the 521.29 MSCF/D design rate
   // The compressor follows the input rate: 1.2 sqrt(800^2 x 2500 x 1.81E-6 + 518.4662^2)

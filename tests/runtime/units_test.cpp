@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "runtime/deck_copy.h"
+#include "runtime/report.h"
 #include "runtime/xfr_records.h"
 #include "tests/support/run_program.h"
 
@@ -329,6 +330,24 @@ TEST(TransferFile, ReadsBackWhatWasWritten) {
   EXPECT_EQ(reader.next(data), rt::XfrReader::Status::End);
 }
 
+// The report of a run writes to its own unit, whatever else is open.
+TEST(Report, PutsItsRecordsOnItsOwnUnit) {
+  TempDir dir;
+  rt::Units units("test");
+  units.open_new(6, dir.file("report.txt"));
+  units.open_new(8, dir.file("other.txt"));
+  rt::Report report(units, 6);
+  report.put("(1X,'A',I3)", 5);
+  units.put(8, "(A)", "OTHER");
+  report.write_record("0TEXT");
+  EXPECT_EQ(&report.units(), &units);
+  EXPECT_EQ(report.unit(), 6);
+  units.close(6);
+  units.close(8);
+  EXPECT_EQ(dir.read("report.txt"), " A  5\n0TEXT\n");
+  EXPECT_EQ(dir.read("other.txt"), "OTHER\n");
+}
+
 // The case copy: echo pages, end cards, and what the scratch file holds.
 class CaseCopy : public testing::Test {
  protected:
@@ -344,34 +363,35 @@ class CaseCopy : public testing::Test {
     units.rewind(7);
     return cards;
   }
-  std::string report() {
+  std::string report_text() {
     units.close(6);
     return dir.read("report.txt");
   }
   TempDir dir;
   rt::Units units{"test"};
+  rt::Report report{units, 6};
   std::string deck = "CASE 1\nENDS\nend \nEND \nEND\nCASE 3\n";
 };
 
 TEST_F(CaseCopy, EchoesEveryCardAndCopiesThoseBeforeTheEndCard) {
   std::int32_t ncard = -1;
-  ASSERT_TRUE(rt::copy_case(units, 5, 7, 6, ncard));
+  ASSERT_TRUE(rt::copy_case(5, 7, ncard, report));
   EXPECT_EQ(ncard, 4);
   EXPECT_EQ(scratch(), (std::vector<std::string>{"CASE 1", "ENDS", "end"}));
   // "END" alone on its card is "END " in columns 1 to 4: an end card with no
   // copy of its own, so the scratch file keeps the case before.
-  ASSERT_TRUE(rt::copy_case(units, 5, 7, 6, ncard));
+  ASSERT_TRUE(rt::copy_case(5, 7, ncard, report));
   EXPECT_EQ(ncard, 1);
   EXPECT_EQ(scratch(), (std::vector<std::string>{"CASE 1", "ENDS", "end"}));
   // A last case without its end card is echoed but not to be run.
-  EXPECT_FALSE(rt::copy_case(units, 5, 7, 6, ncard));
+  EXPECT_FALSE(rt::copy_case(5, 7, ncard, report));
   EXPECT_EQ(ncard, 1);
   // The end of the deck after an end card: no card, no echo page.
-  EXPECT_FALSE(rt::copy_case(units, 5, 7, 6, ncard));
+  EXPECT_FALSE(rt::copy_case(5, 7, ncard, report));
   EXPECT_EQ(ncard, 0);
   std::string pad(76, ' ');
   std::string heading = "1\n          INPUT DECK ECHO\n          ---------------\n";
-  EXPECT_EQ(report(), heading + "    1  CASE 1" + std::string(74, ' ') + "\n" +  //
+  EXPECT_EQ(report_text(), heading + "    1  CASE 1" + std::string(74, ' ') + "\n" +  //
                           "    2  ENDS" + pad + "\n" +                           //
                           "    3  end " + pad + "\n" +                           //
                           "    4  END " + pad + "\n" +                           //
@@ -392,12 +412,13 @@ TEST(CaseCopyDeathTest, ACaseCutOffByTheEndOfTheDeckIsNamedInTheReportAndOnStand
           units.open_old(5, dir.file("deck.dat"));
           units.open_new(6, dir.file("report.txt"));
           units.open_scratch(7);
+          rt::Report report(units, 6);
           std::int32_t ncase = 0;
           std::int32_t ncard = 0;
           do {
             ++ncase;
-          } while (rt::copy_case(units, 5, 7, 6, ncard));
-          if (ncard > 0) rt::report_cut_off_case(units, 6, ncase);
+          } while (rt::copy_case(5, 7, ncard, report));
+          if (ncard > 0) rt::report_cut_off_case(ncase, report);
           units.stop("NORMAL STOP", 0);
         },
         testing::ExitedWithCode(0),
