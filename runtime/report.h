@@ -12,6 +12,7 @@
 // keep their own unit numbers.
 #pragma once
 
+#include <span>         // std::span
 #include <string_view>  // std::string_view
 
 #include "runtime/units.h"
@@ -30,6 +31,11 @@ class Report {
   template <class... Args>
   void put(std::string_view layout, const Args&... items) {
     units_.put(unit_, layout, items...);
+  }
+  // The same for a list of items built beforehand (a run of fields whose
+  // count the data decide).
+  void put_items(std::string_view layout, std::span<const Item> items) {
+    units_.put_items(unit_, layout, items);
   }
   // Writes one record of text as it stands.
   void write_record(std::string_view text) { units_.write_record(unit_, text); }

@@ -340,11 +340,15 @@ TEST(Report, PutsItsRecordsOnItsOwnUnit) {
   report.put("(1X,'A',I3)", 5);
   units.put(8, "(A)", "OTHER");
   report.write_record("0TEXT");
+  // A list of items built beforehand, whose count the data decide.
+  std::vector<rt::Item> years;
+  for (std::int32_t year = 1; year <= 3; ++year) rt::add_items(years, year);
+  report.put_items("(1X,10I3)", years);
   EXPECT_EQ(&report.units(), &units);
   EXPECT_EQ(report.unit(), 6);
   units.close(6);
   units.close(8);
-  EXPECT_EQ(dir.read("report.txt"), " A  5\n0TEXT\n");
+  EXPECT_EQ(dir.read("report.txt"), " A  5\n0TEXT\n   1  2  3\n");
   EXPECT_EQ(dir.read("other.txt"), "OTHER\n");
 }
 
