@@ -22,9 +22,4 @@ constexpr rt::BannerBox BOX = {
 
 void BANNER(const rt::Card& TITLE, rt::Report& report) { rt::write_banner(BOX, TITLE, report); }
 
-void BANNER(const rt::Card& TITLE, const CNTRL& cntrl, rt::Units& units) {
-  rt::Report report(units, cntrl.IPRNT);
-  BANNER(TITLE, report);
-}
-
 }  // namespace co2flood

@@ -201,9 +201,9 @@ void run_economics(Flood& f) {
   float OILP0 = 0, F1 = 0, F2 = 0, F3 = 0, F4 = 0, F5 = 0, R1 = 0;
   const float API = static_cast<float>(f.resdat.API);
   ECOINP(f.driver.NPROF, static_cast<float>(f.resdat.DEPTH), API, OILP0, F1, F2, F3, F4, F5, R1,
-         f.profil, f.ecodat, f.ecoaux, f.annvol, f.anncf, f.ecosum, f.ecoinp, f.cntrl, f.units);
-  CASHFL(API, f.ecodat, f.annvol, f.anncf, f.ecosum, f.cntrl, f.units);
-  ECORPT(f.ecodat, f.annvol, f.anncf, f.ecosum, f.cntrl, f.units);
+         f.profil, f.ecodat, f.ecoaux, f.annvol, f.anncf, f.ecosum, f.ecoinp, f.cntrl, f.report);
+  CASHFL(API, f.ecodat, f.annvol, f.anncf, f.ecosum, f.report);
+  ECORPT(f.ecodat, f.annvol, f.anncf, f.ecosum, f.report);
   if (f.resdat.IECON >= 2) ECXFR(f.ecodat, f.units);
 }
 

@@ -185,11 +185,10 @@ void sum_present_values(const ECODAT& e, const ANNVOL& v, ANNCF& c, ECOSUM& s) {
   s.PAYOUT = econlib::find_payout(PAYYR, e.NLIFE, e.NYEARS, e.STRTUP, c.DCATC, 999.0f);
 }
 
-void CASHFL(float API, ECODAT& e, ANNVOL& v, ANNCF& c, ECOSUM& s, const CNTRL& cntrl,
-            rt::Units& units) {
+void CASHFL(float API, ECODAT& e, ANNVOL& v, ANNCF& c, ECOSUM& s, rt::Report& report) {
   clear_cash_flow_series(c);
   fill_mean_values(e, v, c);
-  if (e.IOUT2 > 1) print_mean_values(e, v, cntrl, units);
+  if (e.IOUT2 > 1) print_mean_values(e, v, report);
   convert_to_millions(e, v);
 
   // The yearly cash flow from its presets.
@@ -206,8 +205,7 @@ void CASHFL(float API, ECODAT& e, ANNVOL& v, ANNCF& c, ECOSUM& s, const CNTRL& c
 
   // Present values, spread and payout, rate of return.
   sum_present_values(e, v, c, s);
-  DCFROR(e.NLIFE, e.IOUT2, e.IDISC, s.EFF, c.ATCF, e.INFL, e.DISC, s.ROR, e.STRTUP, v, cntrl,
-         units);
+  DCFROR(e.NLIFE, e.IOUT2, e.IDISC, s.EFF, c.ATCF, e.INFL, e.DISC, s.ROR, e.STRTUP, v, report);
   if (s.ROR > 1000) s.ROR = 999;
   s.OILACT = static_cast<float>(v.XPRICE(1) * econlib::DOLLARS_PER_MM);
 }

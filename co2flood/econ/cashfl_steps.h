@@ -7,9 +7,8 @@
 
 #include <cstdint>  // std::int32_t
 
-#include "co2flood/blocks.h"
 #include "co2flood/econ/blocks.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -30,8 +29,7 @@ struct CashflowWork {
 void fill_mean_values(const ECODAT& eco, ANNVOL& annvol, ANNCF& anncf);
 
 // The table PROJECT MEAN VALUES - ESCALATED of years 1..NLIFE, in $.
-void print_mean_values(const ECODAT& eco, const ANNVOL& annvol, const CNTRL& cntrl,
-                       rt::Units& units);
+void print_mean_values(const ECODAT& eco, const ANNVOL& annvol, rt::Report& report);
 
 // The cash flow of year I (1..NYEARS): sales, royalty, taxes, costs, working
 // capital, depreciation, loan, the after-tax cash flow and the cumulatives

@@ -7,26 +7,23 @@
 namespace co2flood {
 
 void print_major_costs(std::int32_t IPIPYR, const ECODAT& e, const EcoinpWork& w,
-                       const ANNCF& anncf, const CNTRL& cntrl, rt::Units& units) {
-  const int out = cntrl.IPRNT;
-  units.put(out, "('1',1X,'MAJOR PROJECT COSTS',/,2X,19('-'))");
+                       const ANNCF& anncf, rt::Report& report) {
+  report.put("('1',1X,'MAJOR PROJECT COSTS',/,2X,19('-'))");
   // A year of 10 or more does not fit I1 and prints as an asterisk.
-  units.put(out, "(3X,'PIPELINE CAPITAL COST ...............',F10.1,'  M$-YR',I1)", e.PIPCST,
-            IPIPYR);
-  units.put(out, "(3X,'CAPITAL FOR CO2 RECYCLE PLANT .......',F10.1,'  M$-YR',I1)", e.PLTCAP,
-            e.IPLTYR);
-  units.put(out, "(3X,'PIPELINE FIXED OPERATING COST .......',F10.1,'  M$/YR  ')", e.PIPFOP);
-  units.put(out, "(3X,'CO2 PLANT FIXED OPERATING COST ......',F10.1,'  M$/YR   ')", e.PLTFOP);
-  units.put(out, "(/,/,/,25X,'PROJECT CAPITAL SCHEDULE - MOST LIKELY',/,25X,38('-'),/)");
-  units.put(out,
-            "(9X,'-- PATTERN $ --',4X,'PATTERNS','  PURCHASD','  PURCHASD',2X,"
-            "'--- PROJECT M$ ---',/,"
-            "2X,'YEAR','  TANGIBLE','  INTANGBL','  INITIATD','  CO2 MMCF','  CO2 COST',"
-            "'  TANGIBLE','  INTANGBL',/,2X,'----',7(2X,8('-')))");
+  report.put("(3X,'PIPELINE CAPITAL COST ...............',F10.1,'  M$-YR',I1)", e.PIPCST, IPIPYR);
+  report.put("(3X,'CAPITAL FOR CO2 RECYCLE PLANT .......',F10.1,'  M$-YR',I1)", e.PLTCAP, e.IPLTYR);
+  report.put("(3X,'PIPELINE FIXED OPERATING COST .......',F10.1,'  M$/YR  ')", e.PIPFOP);
+  report.put("(3X,'CO2 PLANT FIXED OPERATING COST ......',F10.1,'  M$/YR   ')", e.PLTFOP);
+  report.put("(/,/,/,25X,'PROJECT CAPITAL SCHEDULE - MOST LIKELY',/,25X,38('-'),/)");
+  report.put(
+      "(9X,'-- PATTERN $ --',4X,'PATTERNS','  PURCHASD','  PURCHASD',2X,"
+      "'--- PROJECT M$ ---',/,"
+      "2X,'YEAR','  TANGIBLE','  INTANGBL','  INITIATD','  CO2 MMCF','  CO2 COST',"
+      "'  TANGIBLE','  INTANGBL',/,2X,'----',7(2X,8('-')))");
   for (std::int32_t I = 1; I <= e.NLIFE; ++I) {
-    units.put(out, "(2X,I3,1X,2F10.0,F9.1,F11.1,3F10.0)", I, e.PTANM(I), e.PINTM(I), e.PATINI(I),
-              w.PURCO2(I), anncf.CO2CST(I), e.JTANM(I) / econlib::DOLLARS_PER_M,
-              e.JINTM(I) / econlib::DOLLARS_PER_M);
+    report.put("(2X,I3,1X,2F10.0,F9.1,F11.1,3F10.0)", I, e.PTANM(I), e.PINTM(I), e.PATINI(I),
+               w.PURCO2(I), anncf.CO2CST(I), e.JTANM(I) / econlib::DOLLARS_PER_M,
+               e.JINTM(I) / econlib::DOLLARS_PER_M);
   }
 }
 

@@ -8,7 +8,7 @@ namespace co2flood {
 
 void DCFROR(std::int32_t N, std::int32_t IOUT2, std::int32_t IDISC, float& EFF, const Years& ATCF,
             float INFL, float DISC, float& ROR, float STRTUP, const ANNVOL& annvol,
-            const CNTRL& cntrl, rt::Units& units) {
+            rt::Report& report) {
   // co2flood's rules are the core's defaults: the last factor of an
   // iteration that does not converge, the floor X = 1.0 where no root is.
   const econlib::DcfrorResult r = econlib::find_rate_of_return<double>(
@@ -17,16 +17,14 @@ void DCFROR(std::int32_t N, std::int32_t IOUT2, std::int32_t IDISC, float& EFF, 
   EFF = r.EFF;
   // The heading comes with the first step that did not converge.
   if (IOUT2 <= 1 || r.NROWS == 0) return;
-  const int out = cntrl.IPRNT;
-  units.put(out,
-            "('0',/,/,2X,'DCFROR ITERATION',/,2X,16('-'),/,"
-            "6X,'   ',5X,' OLD',5X,'DCFAT',6X,' NEW',/,"
-            "6X,'ITR',5X,'RATE',5X,' $MM ',6X,'RATE',4X,'DCFATP',/,"
-            "6X,'---',5X,'----',5X,'-----',6X,'----',4X,'------')");
+  report.put(
+      "('0',/,/,2X,'DCFROR ITERATION',/,2X,16('-'),/,"
+      "6X,'   ',5X,' OLD',5X,'DCFAT',6X,' NEW',/,"
+      "6X,'ITR',5X,'RATE',5X,' $MM ',6X,'RATE',4X,'DCFATP',/,"
+      "6X,'---',5X,'----',5X,'-----',6X,'----',4X,'------')");
   for (std::int32_t k = 1; k <= r.NROWS; ++k) {
     const econlib::DcfrorRow& row = r.ROWS(k);
-    units.put(out, "(3X,I5,F10.4,F10.2,F10.4,F10.4)", row.ITR, row.OLD, row.DCFAT, row.NEW,
-              row.DCFATP);
+    report.put("(3X,I5,F10.4,F10.2,F10.4,F10.4)", row.ITR, row.OLD, row.DCFAT, row.NEW, row.DCFATP);
   }
 }
 

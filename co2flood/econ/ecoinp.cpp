@@ -26,38 +26,38 @@ namespace co2flood {
 namespace {
 
 // Card E2 and, with a loan, E3.
-void read_controls(ECODAT& e, EcoinpValues& own, const CNTRL& cntrl, rt::Units& units) {
-  rt::CardSource& cards = units.cards(cntrl.ICARD);
+void read_controls(ECODAT& e, EcoinpValues& own, const CNTRL& cntrl, rt::Report& report) {
+  rt::CardSource& cards = report.units().cards(cntrl.ICARD);
   e.ICO2 = own.ICO2;
   rt::read_items(cards, e.NYEARS, e.ISTATE, e.IDIST, e.IOUT2, e.IFIT, own.KPRICE, own.NTANG,
                  own.NINTG, e.IDISC, e.ISO, e.ICO2, e.IPLIF, own.IPIPYR, e.IPLTYR, e.LOAN);
   own.ICO2 = e.ICO2;
   if (e.NYEARS > NYRMAX) e.NYEARS = NYRMAX;
   if (e.ISTATE < 1 || e.ISTATE > econlib::NSTATE) {
-    units.put(cntrl.IPRNT,
-              "('0',5X,'***** STATE NUMBER',I6,' IS NOT 1 TO 53: NO STATE CODE, ',"
-              "'THE GENERAL OIL PRICE TABLE IS USED')",
-              e.ISTATE);
+    report.put(
+        "('0',5X,'***** STATE NUMBER',I6,' IS NOT 1 TO 53: NO STATE CODE, ',"
+        "'THE GENERAL OIL PRICE TABLE IS USED')",
+        e.ISTATE);
   }
   if (e.LOAN != 0) rt::read_items(cards, e.PCTBOR, e.DEBTIR, e.IREP1, e.IREP2);
 }
 
 // The cards of one investment schedule (E15).
 void read_investment(const char* what, std::int32_t count, Years& low, Years& most, Years& high,
-                     const CNTRL& cntrl, rt::Units& units) {
-  econlib::read_amount_cards(units.cards(cntrl.ICARD), count, low, most, high,
+                     const CNTRL& cntrl, rt::Report& report) {
+  econlib::read_amount_cards(report.units().cards(cntrl.ICARD), count, low, most, high,
                              [&](std::int32_t YEAR) {
-                               units.put(cntrl.IPRNT,
-                                         "('0',5X,'***** ',A,' INVESTMENT CARD OF YEAR',I6,"
-                                         "' IS NOT FOR YEAR 1 TO 50 AND IS LEFT OUT')",
-                                         what, YEAR);
+                               report.put(
+                                   "('0',5X,'***** ',A,' INVESTMENT CARD OF YEAR',I6,"
+                                   "' IS NOT FOR YEAR 1 TO 50 AND IS LEFT OUT')",
+                                   what, YEAR);
                              });
 }
 
 // Cards E4 to E15.
 void read_data_cards(ECODAT& e, ECOAUX& aux, EcoinpValues& own, const CNTRL& cntrl,
-                     rt::Units& units) {
-  rt::CardSource& cards = units.cards(cntrl.ICARD);
+                     rt::Report& report) {
+  rt::CardSource& cards = report.units().cards(cntrl.ICARD);
   rt::read_items(cards, e.WPP1, e.WPP2, e.WPP3, e.WPP4);
   e.PLTSIZ = own.PLTSIZ;
   rt::read_items(cards, aux.PCAPRD, e.PLTSIZ, e.WOCST, e.WTRTC);
@@ -89,8 +89,8 @@ void read_data_cards(ECODAT& e, ECOAUX& aux, EcoinpValues& own, const CNTRL& cnt
     rt::read_items(cards, e.TRTL(1), e.TRTM(1), e.TRTH(1));
   }
   if (e.FIXOPM(1) == 0) aux.IFXFLG = 1;
-  read_investment("TANGIBLE", own.NTANG, e.PTANL, e.PTANM, e.PTANH, cntrl, units);
-  read_investment("INTANGIBLE", own.NINTG, e.PINTL, e.PINTM, e.PINTH, cntrl, units);
+  read_investment("TANGIBLE", own.NTANG, e.PTANL, e.PTANM, e.PTANH, cntrl, report);
+  read_investment("INTANGIBLE", own.NINTG, e.PINTL, e.PINTM, e.PINTH, cntrl, report);
 }
 
 }  // namespace
@@ -98,22 +98,22 @@ void read_data_cards(ECODAT& e, ECOAUX& aux, EcoinpValues& own, const CNTRL& cnt
 void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1, float& F2,
             float& F3, float& F4, float& F5, float& R1, const PROFIL& profil, ECODAT& eco,
             ECOAUX& aux, ANNVOL& annvol, ANNCF& anncf, ECOSUM& ecosum, EcoinpValues& own,
-            const CNTRL& cntrl, rt::Units& units) {
+            const CNTRL& cntrl, rt::Report& report) {
   // The title under the banner, the controls and the loan.
   aux.IFXFLG = 0;
-  std::optional<rt::Card> title = units.read_card(cntrl.ICARD);
+  std::optional<rt::Card> title = report.units().read_card(cntrl.ICARD);
   if (!title) {
-    rt::CardSource& cards = units.cards(cntrl.ICARD);
+    rt::CardSource& cards = report.units().cards(cntrl.ICARD);
     cards.fail("end of file: the economic title card is missing after card " +
                std::to_string(cards.card_number()));
   }
   eco.TITLE = *title;
-  BANNER(eco.TITLE, cntrl, units);
-  read_controls(eco, own, cntrl, units);
+  BANNER(eco.TITLE, report);
+  read_controls(eco, own, cntrl, report);
 
   // The yearly volumes of one pattern, then the data cards.
   fill_pattern_volumes(NPROF, profil, eco, annvol, anncf);
-  read_data_cards(eco, aux, own, cntrl, units);
+  read_data_cards(eco, aux, own, cntrl, report);
 
   // The cost factors of the deck's oil price, then the defaults.
   OILP0 = eco.OILPRM(1);
@@ -128,8 +128,8 @@ void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1,
   } else {
     own.CODE = rt::Text<4>();
   }
-  print_economic_data(DEPTH, own.CODE, eco, ecosum, cntrl, units);
-  print_taxes_and_escalation(eco, cntrl, units);
+  print_economic_data(DEPTH, own.CODE, eco, ecosum, report);
+  print_taxes_and_escalation(eco, report);
 
   // The pipeline's operating cost, the year-1 fixed costs set aside,
   // the overhead of the patterns initiated; the investment schedules.
@@ -141,19 +141,19 @@ void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1,
   eco.PIPFOP = eco.PIPFOM * eco.PIPDST;
   set_aside_fixed_costs(eco, w);
   add_initiation_overhead(eco, anncf);
-  print_investment_schedules(own.NTANG, own.NINTG, eco, cntrl, units);
+  print_investment_schedules(own.NTANG, own.NINTG, eco, report);
 
   // Pattern life, project, plant and pipeline, the pages, escalation.
   find_pattern_life(eco, w);
   build_project(eco, w);
-  add_plant_and_pipeline(own.IPIPYR, eco, aux, w, cntrl, units);
-  print_prices_and_costs(eco, w, cntrl, units);
+  add_plant_and_pipeline(own.IPIPYR, eco, aux, w, report);
+  print_prices_and_costs(eco, w, report);
   buy_co2(eco, w, anncf);
   econlib::fill_related_oil(eco.SECBAS, eco.STDATE, eco.NLIFE, eco.SECOIL, eco.JOIL, eco.SECRAT,
                             eco.RELOIL);
   if (eco.IOUT2 != 0) {
-    print_volume_table(eco, w, cntrl, units);
-    print_major_costs(own.IPIPYR, eco, w, anncf, cntrl, units);
+    print_volume_table(eco, w, report);
+    print_major_costs(own.IPIPYR, eco, w, anncf, report);
   }
   escalate_schedules(eco, w, anncf);
 }

@@ -15,8 +15,8 @@
 
 #include "co2flood/blocks.h"
 #include "co2flood/econ/blocks.h"
+#include "runtime/report.h"
 #include "runtime/text.h"
-#include "runtime/units.h"
 
 namespace co2flood {
 
@@ -40,9 +40,9 @@ struct EcoinpValues {
   float DEPTIM = 0;
 };
 
-// Reads and evaluates the economic cards of the case from unit ICARD and
-// prints the economic pages on IPRNT. NPROF is the number of valid points
-// of profil (below 1: no point, every yearly volume is 0), DEPTH the
+// Reads and evaluates the economic cards of the case from unit ICARD of
+// cntrl and prints the economic pages on the report. NPROF is the number of
+// valid points of profil (below 1: no point, every yearly volume is 0), DEPTH the
 // formation depth in feet and API the oil gravity in degrees. Returns OILP0,
 // the most-likely year-1 oil price as read (30 when not above 0), and the
 // cost factors F1..F5 and R1 of that price. Stops the run with exit code 1
@@ -50,6 +50,6 @@ struct EcoinpValues {
 void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1, float& F2,
             float& F3, float& F4, float& F5, float& R1, const PROFIL& profil, ECODAT& eco,
             ECOAUX& aux, ANNVOL& annvol, ANNCF& anncf, ECOSUM& ecosum, EcoinpValues& own,
-            const CNTRL& cntrl, rt::Units& units);
+            const CNTRL& cntrl, rt::Report& report);
 
 }  // namespace co2flood

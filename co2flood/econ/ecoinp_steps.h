@@ -9,8 +9,8 @@
 
 #include "co2flood/blocks.h"
 #include "co2flood/econ/blocks.h"
+#include "runtime/report.h"
 #include "runtime/text.h"
-#include "runtime/units.h"
 
 namespace co2flood {
 
@@ -39,15 +39,15 @@ void fill_pattern_volumes(std::int32_t NPROF, const PROFIL& profil, ECODAT& eco,
 // wells per pattern (when any), well costs, working capital, startup costs, oil
 // rate uncertainty and the loan.
 void print_economic_data(float DEPTH, const rt::Text<4>& CODE, const ECODAT& eco,
-                         const ECOSUM& ecosum, const CNTRL& cntrl, rt::Units& units);
+                         const ECOSUM& ecosum, rt::Report& report);
 // The echo of the taxes and escalation rates: discount, tax and windfall
 // data and the escalation rates.
-void print_taxes_and_escalation(const ECODAT& eco, const CNTRL& cntrl, rt::Units& units);
+void print_taxes_and_escalation(const ECODAT& eco, rt::Report& report);
 // The echo of the investment schedules: rows 1..NTANG (at most 50) of the
 // tangible and 1..NINTG of the intangible investment per pattern; a schedule
 // whose count is 0 is left out.
 void print_investment_schedules(std::int32_t NTANG, std::int32_t NINTG, const ECODAT& eco,
-                                const CNTRL& cntrl, rt::Units& units);
+                                rt::Report& report);
 
 // The year-1 fixed operating costs per pattern into w (and FIXOP1),
 // element 1 of the three arrays to 0 for the project's costs.
@@ -69,7 +69,7 @@ void build_project(ECODAT& eco, EcoinpWork& w);
 // IPLTYR not above 0 become 1; a year past 50, or a second plant's past it,
 // is left out with a "*****" line), and the default CO2 treating cost.
 void add_plant_and_pipeline(std::int32_t& IPIPYR, ECODAT& eco, const ECOAUX& aux, EcoinpWork& w,
-                            const CNTRL& cntrl, rt::Units& units);
+                            rt::Report& report);
 // The CO2 purchased each year (less what is produced and recycled
 // unless no plant recycles it; below 0 only when it is resold) and its
 // cost at the year-1 price into anncf.CO2CST, M$.
@@ -77,15 +77,13 @@ void buy_co2(const ECODAT& eco, EcoinpWork& w, ANNCF& anncf);
 
 // The PRICES AND COSTS page: the year-1 prices and costs times
 // their cost factors and the plant and pipeline data.
-void print_prices_and_costs(const ECODAT& eco, const EcoinpWork& w, const CNTRL& cntrl,
-                            rt::Units& units);
+void print_prices_and_costs(const ECODAT& eco, const EcoinpWork& w, rt::Report& report);
 // The table of yearly pattern and project volumes.
-void print_volume_table(const ECODAT& eco, const EcoinpWork& w, const CNTRL& cntrl,
-                        rt::Units& units);
+void print_volume_table(const ECODAT& eco, const EcoinpWork& w, rt::Report& report);
 // The MAJOR PROJECT COSTS page and the most-likely
 // capital schedule.
 void print_major_costs(std::int32_t IPIPYR, const ECODAT& eco, const EcoinpWork& w,
-                       const ANNCF& anncf, const CNTRL& cntrl, rt::Units& units);
+                       const ANNCF& anncf, rt::Report& report);
 
 // The escalation: volumes to barrels and MCF, every price and cost escalated
 // from year 1 (or in place), the workover cost of the active patterns and the

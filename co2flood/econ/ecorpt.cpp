@@ -27,8 +27,7 @@ struct YearlyRow {
 constexpr bool SEPARATOR = true;
 
 void print_block(const econlib::YearBlock& b, const ECODAT& e, const ANNVOL& v, const ANNCF& c,
-                 const CNTRL& cntrl, rt::Units& units) {
-  const int out = cntrl.IPRNT;
+                 rt::Report& report) {
   // The rows, in the order of the table.
   const YearlyRow rows[] = {
       {"YEAR ENDING .........................", 0, c.YEAR, SEPARATOR},
@@ -90,31 +89,28 @@ void print_block(const econlib::YearBlock& b, const ECODAT& e, const ANNVOL& v, 
     years(k) = b.FIRST + k - 1;
     rules(k) = rt::Text<9>("---------");
   }
-  units.put(out, "('1')");
-  units.put(out, "(60X,'ECONOMIC ANALYSIS OF A CO2 FLOODING PROJECT',/,60X,43('-'))");
-  units.put(out, "('0','UNDISCOUNTED MEAN VALUES',/,1X,24('-'),12X,10I9)",
-            rt::slice(years, 1, count));
+  report.put("('1')");
+  report.put("(60X,'ECONOMIC ANALYSIS OF A CO2 FLOODING PROJECT',/,60X,43('-'))");
+  report.put("('0','UNDISCOUNTED MEAN VALUES',/,1X,24('-'),12X,10I9)", rt::slice(years, 1, count));
   for (const YearlyRow& row : rows) {
     const char* layout = row.whole ? "(2X,A,10F9.0)" : "(2X,A,10F9.2)";
     if (row.single != nullptr) {
-      units.put(out, layout, row.label, rt::slice(*row.single, b.FIRST, b.LAST));
+      report.put(layout, row.label, rt::slice(*row.single, b.FIRST, b.LAST));
     } else {
-      units.put(out, layout, row.label, rt::slice(*row.twice, b.FIRST, b.LAST));
+      report.put(layout, row.label, rt::slice(*row.twice, b.FIRST, b.LAST));
     }
-    if (row.separator) units.put(out, "(39X,10A9)", rt::slice(rules, 1, count));
+    if (row.separator) report.put("(39X,10A9)", rt::slice(rules, 1, count));
   }
 }
 
 }  // namespace
 
-void print_yearly_blocks(const ECODAT& e, const ANNVOL& v, const ANNCF& c, const CNTRL& cntrl,
-                         rt::Units& units) {
-  econlib::walk_year_blocks(
-      e.NYEARS, [&](const econlib::YearBlock& b) { print_block(b, e, v, c, cntrl, units); });
+void print_yearly_blocks(const ECODAT& e, const ANNVOL& v, const ANNCF& c, rt::Report& report) {
+  econlib::walk_year_blocks(e.NYEARS,
+                            [&](const econlib::YearBlock& b) { print_block(b, e, v, c, report); });
 }
 
-void ECORPT(ECODAT& e, ANNVOL& v, const ANNCF& c, const ECOSUM& s, const CNTRL& cntrl,
-            rt::Units& units) {
+void ECORPT(ECODAT& e, ANNVOL& v, const ANNCF& c, const ECOSUM& s, rt::Report& report) {
   if (e.IOUT2 >= 1) {
     // Prices back in $, volumes in thousands.
     for (std::int32_t I = 1; I <= e.NYEARS; ++I) {
@@ -123,10 +119,10 @@ void ECORPT(ECODAT& e, ANNVOL& v, const ANNCF& c, const ECOSUM& s, const CNTRL& 
       for (YearsD* a : {&v.XOIL, &v.XGAS, &v.XWAT, &v.XCO2}) (*a)(I) = (*a)(I) / 1000;
       e.JCO2P(I) = e.JCO2P(I) / 1000;
     }
-    print_yearly_blocks(e, v, c, cntrl, units);
+    print_yearly_blocks(e, v, c, report);
   }
-  if (e.IOUT2 >= 2) print_undiscounted_results(e, c, s, cntrl, units);
-  print_summary(e, s, cntrl, units);
+  if (e.IOUT2 >= 2) print_undiscounted_results(e, c, s, report);
+  print_summary(e, s, report);
 }
 
 }  // namespace co2flood

@@ -5,8 +5,8 @@
 // and then ECXFR for a case whose IECON is 2 or more.
 #pragma once
 
-#include "co2flood/blocks.h"
 #include "co2flood/econ/blocks.h"
+#include "runtime/report.h"
 #include "runtime/units.h"
 
 namespace co2flood {
@@ -15,7 +15,7 @@ namespace co2flood {
 // the plot file on it, empty, and then CO2.XFR).
 inline constexpr int XFR = 15;
 
-// Prints the economic analysis of the case on IPRNT, by IOUT2: 1 or more
+// Prints the economic analysis of the case on the report, by IOUT2: 1 or more
 // the undiscounted yearly values in blocks of ten years (all NYEARS
 // years), 2 or more also the undiscounted results and the table of
 // cumulative cash flows over the economic life NLIFE, and always the
@@ -24,7 +24,7 @@ inline constexpr int XFR = 15;
 // XWAT, XCO2 and JCO2P of eco into thousands, years 1..NYEARS. A ratio
 // whose divisor is not above 0 prints 0.
 void ECORPT(ECODAT& eco, ANNVOL& annvol, const ANNCF& anncf, const ECOSUM& ecosum,
-            const CNTRL& cntrl, rt::Units& units);
+            rt::Report& report);
 
 // Appends the case's record pair to the transfer file on unit XFR: record A
 // (NLIFE, the economic title, POIL, PWAT, JOIL) and record B (JWAT, PCO2,

@@ -3,9 +3,8 @@
 // table and the summary.
 #pragma once
 
-#include "co2flood/blocks.h"
 #include "co2flood/econ/blocks.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace co2flood {
 
@@ -13,17 +12,16 @@ namespace co2flood {
 // in blocks of ten years, each block on a new page; values as the blocks hold
 // them (prices in $, volumes in thousands after ECORPT's conversion).
 void print_yearly_blocks(const ECODAT& eco, const ANNVOL& annvol, const ANNCF& anncf,
-                         const CNTRL& cntrl, rt::Units& units);
+                         rt::Report& report);
 
 // The undiscounted results: on a new page the undiscounted totals and the
 // derived operating cost, capital investment and project expense, then the
 // present-value factors and cumulative cash flows of years 1..NLIFE.
 void print_undiscounted_results(const ECODAT& eco, const ANNCF& anncf, const ECOSUM& ecosum,
-                                const CNTRL& cntrl, rt::Units& units);
+                                rt::Report& report);
 
 // The summary: the banner with the economic title, the production summary, the
 // present-value results and the project profitability.
-void print_summary(const ECODAT& eco, const ECOSUM& ecosum, const CNTRL& cntrl,
-                   rt::Units& units);
+void print_summary(const ECODAT& eco, const ECOSUM& ecosum, rt::Report& report);
 
 }  // namespace co2flood

@@ -5,22 +5,21 @@
 
 namespace co2flood {
 
-void print_mean_values(const ECODAT& e, const ANNVOL& v, const CNTRL& cntrl, rt::Units& units) {
-  const int out = cntrl.IPRNT;
-  units.put(out, "('1',35X,'PROJECT MEAN VALUES - ESCALATED',/,36X,31('-'),/)");
-  units.put(out,
-            "(2X,'    ','     OIL  ','     GAS  ','     CO2  ','  TANGIBLE','  INTANGBL',"
-            "'   FIXED  ','  VARIABLE','     CO2  ','     WELL ','    WATER ',/,"
-            "2X,'    ','    PRICE ','    PRICE ','    PRICE ','   CAPITAL','   CAPITAL',"
-            "'  OPN COST','  OPN COST','  TREATING','  WORKOVER','  TREATING',/,"
-            "2X,'YEAR','    $/BBL ','    $/MCF ','    $/MCF ','    M$/YR ','    M$/YR ',"
-            "'   M$/YR  ','    $/BBL ','    $/MCF ','    M$/YR ','    $/BBL ',/,"
-            "2X,'----',10('  --------'))");
+void print_mean_values(const ECODAT& e, const ANNVOL& v, rt::Report& report) {
+  report.put("('1',35X,'PROJECT MEAN VALUES - ESCALATED',/,36X,31('-'),/)");
+  report.put(
+      "(2X,'    ','     OIL  ','     GAS  ','     CO2  ','  TANGIBLE','  INTANGBL',"
+      "'   FIXED  ','  VARIABLE','     CO2  ','     WELL ','    WATER ',/,"
+      "2X,'    ','    PRICE ','    PRICE ','    PRICE ','   CAPITAL','   CAPITAL',"
+      "'  OPN COST','  OPN COST','  TREATING','  WORKOVER','  TREATING',/,"
+      "2X,'YEAR','    $/BBL ','    $/MCF ','    $/MCF ','    M$/YR ','    M$/YR ',"
+      "'   M$/YR  ','    $/BBL ','    $/MCF ','    M$/YR ','    $/BBL ',/,"
+      "2X,'----',10('  --------'))");
   for (std::int32_t I = 1; I <= e.NLIFE; ++I) {
-    units.put(out, "(2X,I3,3F10.2,1X,3F10.0,2F10.3,F10.0,F10.3)", I, v.XPRICE(I), v.XGASP(I),
-              v.XCO2P(I), v.XTANG(I) / econlib::DOLLARS_PER_M, v.XINTG(I) / econlib::DOLLARS_PER_M,
-              v.XFIXOP(I) / econlib::DOLLARS_PER_M, v.XVAROP(I), v.XTREAT(I),
-              v.XWKOV(I) / econlib::DOLLARS_PER_M, e.WTRTY(I));
+    report.put("(2X,I3,3F10.2,1X,3F10.0,2F10.3,F10.0,F10.3)", I, v.XPRICE(I), v.XGASP(I),
+               v.XCO2P(I), v.XTANG(I) / econlib::DOLLARS_PER_M, v.XINTG(I) / econlib::DOLLARS_PER_M,
+               v.XFIXOP(I) / econlib::DOLLARS_PER_M, v.XVAROP(I), v.XTREAT(I),
+               v.XWKOV(I) / econlib::DOLLARS_PER_M, e.WTRTY(I));
   }
 }
 

@@ -102,13 +102,12 @@ void size_plant(ECODAT& e, const ECOAUX& aux, EcoinpWork& w) {
 // Adds a capital amount (M$) to the tangible capital of project year Y, as
 // LOW, MOST LIKELY and HIGH $; a year past the schedule is left out with a
 // line saying so.
-void add_capital(const char* what, std::int32_t Y, float amount, ECODAT& e, const CNTRL& cntrl,
-                 rt::Units& units) {
+void add_capital(const char* what, std::int32_t Y, float amount, ECODAT& e, rt::Report& report) {
   if (Y > NYRMAX) {
-    units.put(cntrl.IPRNT,
-              "('0',5X,'***** ',A,' CAPITAL IN PROJECT YEAR',I6,"
-              "' IS BEYOND THE 50-YEAR SCHEDULE AND IS LEFT OUT')",
-              what, Y);
+    report.put(
+        "('0',5X,'***** ',A,' CAPITAL IN PROJECT YEAR',I6,"
+        "' IS BEYOND THE 50-YEAR SCHEDULE AND IS LEFT OUT')",
+        what, Y);
     return;
   }
   e.JTANL(Y) += amount * econlib::DOLLARS_PER_M * 0.9f;
@@ -119,7 +118,7 @@ void add_capital(const char* what, std::int32_t Y, float amount, ECODAT& e, cons
 }  // namespace
 
 void add_plant_and_pipeline(std::int32_t& IPIPYR, ECODAT& e, const ECOAUX& aux, EcoinpWork& w,
-                            const CNTRL& cntrl, rt::Units& units) {
+                            rt::Report& report) {
   if (IPIPYR <= 0) IPIPYR = 1;
   if (e.IPLTYR <= 0) e.IPLTYR = 1;
   size_plant(e, aux, w);
@@ -130,8 +129,8 @@ void add_plant_and_pipeline(std::int32_t& IPIPYR, ECODAT& e, const ECOAUX& aux, 
     e.FIXOPM(I) += e.PIPFOP * econlib::DOLLARS_PER_M;
     e.FIXOPH(I) += e.PIPFOP * econlib::DOLLARS_PER_M * 1.2f;
   }
-  add_capital("PIPELINE", IPIPYR, e.PIPCST, e, cntrl, units);
-  add_capital("CO2 PLANT", e.IPLTYR, e.PLTCAP, e, cntrl, units);
+  add_capital("PIPELINE", IPIPYR, e.PIPCST, e, report);
+  add_capital("CO2 PLANT", e.IPLTYR, e.PLTCAP, e, report);
 
   // The treating and recycle cost of the plant's operating cost, $/MSCF.
   if (e.TRTM(1) == 0) {
@@ -143,7 +142,7 @@ void add_plant_and_pipeline(std::int32_t& IPIPYR, ECODAT& e, const ECOAUX& aux, 
   }
 
   // The second plant, 5 years after the first.
-  if (e.TWOPLT) add_capital("SECOND CO2 PLANT", e.IPLTYR + 5, e.PLTCAP, e, cntrl, units);
+  if (e.TWOPLT) add_capital("SECOND CO2 PLANT", e.IPLTYR + 5, e.PLTCAP, e, report);
 }
 
 void buy_co2(const ECODAT& e, EcoinpWork& w, ANNCF& anncf) {

@@ -26,7 +26,6 @@ struct Blocks {
   ANNVOL v;
   ANNCF c;
   ECOSUM s;
-  co2flood::CNTRL cntrl;  // the report on unit 6
 };
 
 std::unique_ptr<Blocks> blocks() { return std::make_unique<Blocks>(); }
@@ -164,7 +163,7 @@ std::unique_ptr<Blocks> oil_project(std::int32_t NYEARS, float STRTUP) {
 
 void cash_flow(Blocks& b, float API = 35) {
   co2test::ReportCapture report;
-  co2flood::CASHFL(API, b.e, b.v, b.c, b.s, b.cntrl, report.units());
+  co2flood::CASHFL(API, b.e, b.v, b.c, b.s, report);
 }
 
 TEST(EconCashFlow, AWindfallTaxPhasedOut) {
@@ -536,7 +535,7 @@ std::vector<std::string> iteration_table(std::int32_t IOUT2, float a1, float a2,
   b->v.XTANG(1) = XTANG1;
   co2test::ReportCapture report;
   float EFF = 0, ROR = 0;
-  co2flood::DCFROR(3, IOUT2, 0, EFF, b->c.ATCF, 0, 0.1f, ROR, 0, b->v, b->cntrl, report.units());
+  co2flood::DCFROR(3, IOUT2, 0, EFF, b->c.ATCF, 0, 0.1f, ROR, 0, b->v, report);
   return report.lines();
 }
 

@@ -2,15 +2,14 @@
 // show, their separator lines, and the derived values of the summary.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "co2flood/blocks.h"
 #include "co2flood/econ/ecorpt.h"
-#include "tests/co2flood/deck_support.h"
+#include "runtime/report.h"
 #include "runtime/units.h"
+#include "tests/co2flood/deck_support.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -23,15 +22,13 @@ struct Blocks {
   co2flood::ANNVOL v;
   co2flood::ANNCF c;
   co2flood::ECOSUM s;
-  co2flood::CNTRL cntrl;
 };
 
 // Eleven project years, two of economic life, as the cash flow leaves
-// them: volumes in barrels and Mcf, prices in MM$ per unit; the report on
-// unit IPRNT.
-std::vector<std::string> report(std::int32_t IPRNT = 6) {
+// them: volumes in barrels and Mcf, prices in MM$ per unit; the run's
+// report on unit number unit.
+std::vector<std::string> report(int unit = 6) {
   auto b = std::make_unique<Blocks>();
-  b->cntrl.IPRNT = IPRNT;
   b->e.NYEARS = 11;
   b->e.NLIFE = 2;
   b->e.IOUT2 = 2;
@@ -65,14 +62,16 @@ std::vector<std::string> report(std::int32_t IPRNT = 6) {
   s.DCFMN = 3;
   eortest::TempDir dir;
   rt::Units units("co2flood");
-  units.open_new(IPRNT, dir.file("report.out"));
-  co2flood::ECORPT(b->e, b->v, b->c, b->s, b->cntrl, units);
-  units.close(IPRNT);
+  units.open_new(unit, dir.file("report.out"));
+  rt::Report run_report(units, unit);
+  co2flood::ECORPT(b->e, b->v, b->c, b->s, run_report);
+  units.close(unit);
   return eortest::split_lines(dir.read("report.out"));
 }
 
 TEST(EconReportPages, EveryPageGoesToTheReportUnitOfTheCase) {
-  // The economics write where the rest of the program writes: unit IPRNT.
+  // The economics write where the rest of the program writes: the unit of
+  // the run's report.
   const auto on_6 = report();
   ASSERT_GT(on_6.size(), 100u);
   EXPECT_EQ(report(9), on_6);

@@ -30,7 +30,6 @@ struct Blocks {
   ANNVOL annvol;
   ANNCF anncf;
   EcoinpWork w;
-  co2flood::CNTRL cntrl;  // the report on unit 6
 };
 
 std::unique_ptr<Blocks> blocks() { return std::make_unique<Blocks>(); }
@@ -221,7 +220,7 @@ const double TYPE2[7] = {-4.234, 0.372, 0.876, 1.569, 2.674, 3.02, 4.604};
 // lines they print.
 std::vector<std::string> run_plant(Blocks& b, std::int32_t& IPIPYR) {
   co2test::ReportCapture report;
-  co2flood::add_plant_and_pipeline(IPIPYR, b.e, b.aux, b.w, b.cntrl, report.units());
+  co2flood::add_plant_and_pipeline(IPIPYR, b.e, b.aux, b.w, report);
   return report.lines();
 }
 
@@ -446,7 +445,7 @@ TEST(EconPages, PricesAndCostsShowTheYear1ValuesTimesTheirFactors) {
   b->e.WTRTY(1) = 0.03f;
   b->e.ICO2 = 1;
   co2test::ReportCapture report;
-  co2flood::print_prices_and_costs(b->e, b->w, b->cntrl, report.units());
+  co2flood::print_prices_and_costs(b->e, b->w, report);
   const auto lines = report.lines();
   const std::vector<std::string> values = {
       "   OIL PRICE ...........................  $/BBL         36.00      45.00      54.00",
@@ -486,7 +485,7 @@ TEST(EconPages, TheVolumeTableShowsPatternAndProjectYears) {
   b->e.RELOIL(1) = 28.5f;
   b->e.RELOIL(2) = 3;
   co2test::ReportCapture report;
-  co2flood::print_volume_table(b->e, b->w, b->cntrl, report.units());
+  co2flood::print_volume_table(b->e, b->w, report);
   const auto lines = report.lines();
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[4], "  PATTERN LIFE IS  1 YEARS");
