@@ -22,9 +22,4 @@ constexpr rt::BannerBox BOX = {
 
 void BANNER(const rt::Card& TITLE, rt::Report& report) { rt::write_banner(BOX, TITLE, report); }
 
-void BANNER(rt::Units& units, const CASCTL& ctl, const rt::Card& TITLE) {
-  rt::Report report(units, ctl.IPRNT);
-  BANNER(TITLE, report);
-}
-
 }  // namespace insitu

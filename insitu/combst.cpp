@@ -102,10 +102,10 @@ void COMBST(Insitu& run) {
     }
     run.ecopar.TITLE = *title;
     DriverState& d = run.driver;
-    ECOINP(ctl.NT, d.OILP0, d.F1, d.F2, d.F3, d.F4, d.R1, units, ctl, run.respat, run.oilprp, run.perftb,
-           run.ecopar, run.meanyr, run.anncsh, run.ecotot, run.ecoinp);
-    CASHFL(run.oilprp.API, 1.0f, d.F1, d.F2, d.F3, units, ctl, run.ecopar, run.meanyr, run.anncsh, run.ecotot);
-    ECORPT(units, ctl, run.ecopar, run.meanyr, run.anncsh, run.ecotot);
+    ECOINP(ctl.NT, d.OILP0, d.F1, d.F2, d.F3, d.F4, d.R1, run.respat, run.oilprp, run.perftb, run.ecopar, run.meanyr,
+           run.anncsh, run.ecotot, run.ecoinp, ctl, report);
+    CASHFL(run.oilprp.API, 1.0f, d.F1, d.F2, d.F3, run.ecopar, run.meanyr, run.anncsh, run.ecotot, report);
+    ECORPT(run.ecopar, run.meanyr, run.anncsh, run.ecotot, report);
     if (ctl.IECON == 2) PLTDRV(POINTS, units, ctl, run.ecopar);
   }
 

@@ -15,33 +15,33 @@ float cost_of_wells(float wells, float cost) { return wells == 0 ? 0.0f : cost; 
 }  // namespace
 
 void print_capital_reports(const ECOPAR& e, const ANNCSH& csh, const ECOTOT& tot, const EcoinpWork& w,
-                           rt::Units& units, int p) {
+                           rt::Report& report) {
   // The MAJOR CAPITAL ITEMS, on a page of their own.
   if (e.WPP1 + e.WPP2 + e.WPP3 + e.WPP4 != 0) {
-    units.put(p, "('1')");
-    units.put(p, "('0','MAJOR CAPITAL ITEMS',/,1X,19('-'))");
-    units.put(p, "(3X,'INJECTOR DRILLING  COST .............',F10.0,'  $/WELL  ')", cost_of_wells(e.WPP1, tot.CDRINJ));
-    units.put(p, "(3X,'PRODUCER EQUIPMENT COST .............',F10.0,'  $/WELL  ')", cost_of_wells(e.WPP2, tot.CEQPRD));
-    units.put(p, "(3X,'COST TO UPGRADE SECONDARY PROD ......',F10.0,'  $/WELL  ')", cost_of_wells(e.WPP3, tot.CUPSEC));
-    units.put(p, "(3X,'COST TO CONVERT PROD TO INJ .........',F10.0,'  $/WELL  ')", cost_of_wells(e.WPP4, tot.CCONV));
-    units.put(p, "(3X,'COST TO UPGRADE TO SEC. OPERATIONS ..',F10.0,'  $/WELL  ')", tot.CUPOPS);
-    units.put(p, "(3X,'WATER TREATMENT CAPITAL .............',F10.1,'  M$      ')", w.WTCAP);
-    units.put(p, "(3X,'WASTE GAS TREATMENT CAPITAL .........',F10.1,'  M$      ')", w.WGCAP);
-    units.put(p, "(3X,'CENTRAL PLANT FACILITIES ............',F10.1,'  M$      ')", w.CPCAP);
-    units.put(p, "(3X,'TOTAL FACILITIES CAPITAL ............',F10.1,'  M$      ')", w.TFCAP);
+    report.put("('1')");
+    report.put("('0','MAJOR CAPITAL ITEMS',/,1X,19('-'))");
+    report.put("(3X,'INJECTOR DRILLING  COST .............',F10.0,'  $/WELL  ')", cost_of_wells(e.WPP1, tot.CDRINJ));
+    report.put("(3X,'PRODUCER EQUIPMENT COST .............',F10.0,'  $/WELL  ')", cost_of_wells(e.WPP2, tot.CEQPRD));
+    report.put("(3X,'COST TO UPGRADE SECONDARY PROD ......',F10.0,'  $/WELL  ')", cost_of_wells(e.WPP3, tot.CUPSEC));
+    report.put("(3X,'COST TO CONVERT PROD TO INJ .........',F10.0,'  $/WELL  ')", cost_of_wells(e.WPP4, tot.CCONV));
+    report.put("(3X,'COST TO UPGRADE TO SEC. OPERATIONS ..',F10.0,'  $/WELL  ')", tot.CUPOPS);
+    report.put("(3X,'WATER TREATMENT CAPITAL .............',F10.1,'  M$      ')", w.WTCAP);
+    report.put("(3X,'WASTE GAS TREATMENT CAPITAL .........',F10.1,'  M$      ')", w.WGCAP);
+    report.put("(3X,'CENTRAL PLANT FACILITIES ............',F10.1,'  M$      ')", w.CPCAP);
+    report.put("(3X,'TOTAL FACILITIES CAPITAL ............',F10.1,'  M$      ')", w.TFCAP);
   }
 
   // The capital schedule: per-pattern capital by pattern year, the project's by
   // project year.
-  units.put(p, "('0',25X,'PROJECT CAPITAL SCHEDULE - MOST LIKELY',/,26X,38('-'),/)");
-  units.put(p,
-            "(9X,'--- PATTERN ---',4X,'PATTERNS',1X,'    AIR   ','    HP    ',6X,'--- PROJECT M$ ---',/,"
-            "2X,'YEAR','  TANGIBLE','  INTANGBL','  INITIATD','   MSCF/D ','  COMPRESS','  COMPRESS','  TANGIBLE',"
-            "'  INTANGBL',/,2X,'----',8('  --------'))");
+  report.put("('0',25X,'PROJECT CAPITAL SCHEDULE - MOST LIKELY',/,26X,38('-'),/)");
+  report.put(
+      "(9X,'--- PATTERN ---',4X,'PATTERNS',1X,'    AIR   ','    HP    ',6X,'--- PROJECT M$ ---',/,"
+      "2X,'YEAR','  TANGIBLE','  INTANGBL','  INITIATD','   MSCF/D ','  COMPRESS','  COMPRESS','  TANGIBLE',"
+      "'  INTANGBL',/,2X,'----',8('  --------'))");
   for (std::int32_t I = 1; I <= e.NLIFE; ++I)
-    units.put(p, "(2X,I3,1X,2F10.0,2F10.1,4F10.0)", I, e.PTANM(I), e.PINTM(I), e.PATINI(I) + e.PATZON(I),
-              csh.QAIRD(I), project_horsepower(e.JKWH(I)), e.CMPCST(I) / econlib::DOLLARS_PER_M,
-              e.JTANM(I) / econlib::DOLLARS_PER_M, e.JINTM(I) / econlib::DOLLARS_PER_M);
+    report.put("(2X,I3,1X,2F10.0,2F10.1,4F10.0)", I, e.PTANM(I), e.PINTM(I), e.PATINI(I) + e.PATZON(I), csh.QAIRD(I),
+               project_horsepower(e.JKWH(I)), e.CMPCST(I) / econlib::DOLLARS_PER_M, e.JTANM(I) / econlib::DOLLARS_PER_M,
+               e.JINTM(I) / econlib::DOLLARS_PER_M);
 }
 
 }  // namespace insitu

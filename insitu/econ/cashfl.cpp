@@ -51,16 +51,16 @@ void set_means_and_spreads(float PMULT, float F2, float F3, std::int32_t NYEARS,
 }
 
 // The mean values table, in dollars.
-void print_mean_values(std::int32_t NYEARS, const ECOPAR& e, const MEANYR& m, rt::Units& units, int p) {
-  units.put(p, "('1',35X,'PROJECT MEAN VALUES',/,36X,19('-'),/)");
-  units.put(p,
-            "(2X,'    ','  TANGIBLE','  INTANGBL','     OIL  ','   FIXED  ','  VARIABLE','   DRIVER ','     WELL ',"
-            "'    WATER ',/,2X,'    ','   CAPITAL','   CAPITAL','    PRICE ','  OPN COST','  OPN COST','  OPN COST',"
-            "'  WORKOVER','  TREATING',/,2X,'YEAR','    $/YR  ','    $/YR  ','    $/BBL ','    $/YR  ','    $/BBL ',"
-            "'   $/KWHR ','    $/YR  ','    $/BBL ',/,2X,'----',4('  --------'),2('  --------'),2('  --------'))");
+void print_mean_values(std::int32_t NYEARS, const ECOPAR& e, const MEANYR& m, rt::Report& report) {
+  report.put("('1',35X,'PROJECT MEAN VALUES',/,36X,19('-'),/)");
+  report.put(
+      "(2X,'    ','  TANGIBLE','  INTANGBL','     OIL  ','   FIXED  ','  VARIABLE','   DRIVER ','     WELL ',"
+      "'    WATER ',/,2X,'    ','   CAPITAL','   CAPITAL','    PRICE ','  OPN COST','  OPN COST','  OPN COST',"
+      "'  WORKOVER','  TREATING',/,2X,'YEAR','    $/YR  ','    $/YR  ','    $/BBL ','    $/YR  ','    $/BBL ',"
+      "'   $/KWHR ','    $/YR  ','    $/BBL ',/,2X,'----',4('  --------'),2('  --------'),2('  --------'))");
   for (std::int32_t I = 1; I <= NYEARS; ++I)
-    units.put(p, "(2X,I3,1X,2F10.0,F10.2,F10.0,2F10.3,F10.0,F10.3)", I, m.XTANG(I), m.XINTG(I), m.XPRICE(I),
-              m.XFIXOP(I), m.XVAROP(I), m.XDRVOP(I), m.XWKOV(I), e.WTRTY(I));
+    report.put("(2X,I3,1X,2F10.0,F10.2,F10.0,2F10.3,F10.0,F10.3)", I, m.XTANG(I), m.XINTG(I), m.XPRICE(I), m.XFIXOP(I),
+               m.XVAROP(I), m.XDRVOP(I), m.XWKOV(I), e.WTRTY(I));
 }
 
 // What one pass of the annual loop carries to the next.
@@ -265,14 +265,14 @@ float find_spread(const SpreadSums& s, const ECOPAR& e, ECOTOT& t) {
 
 }  // namespace
 
-void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& units, const CASCTL& ctl, ECOPAR& e,
-            MEANYR& m, ANNCSH& c, ECOTOT& t) {
+void CASHFL(float API, float PMULT, float F1, float F2, float F3, ECOPAR& e, MEANYR& m, ANNCSH& c, ECOTOT& t,
+            rt::Report& report) {
   const std::int32_t NYEARS = cap_years(e.NYRS);  // the years of the cash flow
 
   // Means and spreads, the table in dollars, then MM$.
   set_means_and_spreads(PMULT, F2, F3, NYEARS, e, m);
   for (std::int32_t I = 1; I <= NYEARS; ++I) c.DEPREC(I) = 0.0f;
-  if (e.IOUT2 > 1) print_mean_values(NYEARS, e, m, units, ctl.IPRNT);
+  if (e.IOUT2 > 1) print_mean_values(NYEARS, e, m, report);
   e.STRTUP = e.STRTUP / econlib::M_PER_MM;
   for (std::int32_t I = 1; I <= NYEARS; ++I)
     for (Years* a : {&m.XPRICE, &m.XGASP, &m.XTANG, &m.XINTG, &m.XFIXOP, &m.XVAROP, &m.XDRVOP, &m.XWKOV})
@@ -312,7 +312,7 @@ void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& uni
   std::int32_t N = LIFE;
   float ATLIFE = c.CUMATC(LIFE);
   DCFROR(N, e.IOUT2, e.IDISC, e.STRTUP, c.DCATC, c.ATCF, t.PVTAN, e.DEPTIM, e.FIT, e.INFL, e.DISC, t.EFF, t.DCFMN,
-         ATLIFE, c.CUMATC, t.ROR, units, ctl, m);
+         ATLIFE, c.CUMATC, t.ROR, m, report);
   if (t.ROR > 1000) t.ROR = 999.0f;
 }
 

@@ -11,9 +11,8 @@
 
 #include <cstdint>  // std::int32_t
 
-#include "insitu/casctl.h"
 #include "insitu/econ/blocks.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace insitu {
 
@@ -21,12 +20,12 @@ namespace insitu {
 // is below 1): the oil gravity API (degrees) decides the windfall tax,
 // PMULT multiplies the oil and gas prices, F1 the overhead base, F2 the
 // capital and F3 every operating cost. Prints the project mean values on
-// IPRNT when IOUT2 is above 1 (and DCFROR's table). Leaves STRTUP in MM$,
-// NLIFE and ELIFE at the economic life (the year of the highest cumulative
-// after-tax cash flow, 1 when it never rises above 0), NETOIL in MBBL, and
-// ROR above 1000 shown as 999.
-void CASHFL(float API, float PMULT, float F1, float F2, float F3, rt::Units& units, const CASCTL& ctl,
-            ECOPAR& eco, MEANYR& mean, ANNCSH& csh, ECOTOT& tot);
+// the report when IOUT2 is above 1 (and DCFROR's table). Leaves STRTUP in
+// MM$, NLIFE and ELIFE at the economic life (the year of the highest
+// cumulative after-tax cash flow, 1 when it never rises above 0), NETOIL in
+// MBBL, and ROR above 1000 shown as 999.
+void CASHFL(float API, float PMULT, float F1, float F2, float F3, ECOPAR& eco, MEANYR& mean, ANNCSH& csh, ECOTOT& tot,
+            rt::Report& report);
 
 // The loan on the capital C (MM$) of project year I, in single precision:
 // PCTBOR percent of it is borrowed in year I (nothing when that is not above

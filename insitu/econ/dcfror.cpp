@@ -7,8 +7,8 @@ namespace insitu {
 
 void DCFROR(std::int32_t N, std::int32_t IOUT2, std::int32_t IDISC, float STRTUP, const Years& /*DCATC*/,
             const Years& ATCF, float /*PVTAN*/, float /*DEPTIM*/, float /*FIT*/, float INFL, float DISC, float& EFF,
-            float /*DCFMN*/, float /*ATLIFE*/, const Years& /*CUMATC*/, float& ROR, rt::Units& units,
-            const CASCTL& ctl, const MEANYR& mean) {
+            float /*DCFMN*/, float /*ATLIFE*/, const Years& /*CUMATC*/, float& ROR, const MEANYR& mean,
+            rt::Report& report) {
   // A rate the iteration does not find is reported as -1.
   const econlib::DcfrorRules rules{-1.0f, -1.0f};
   const econlib::DcfrorResult r =
@@ -18,13 +18,12 @@ void DCFROR(std::int32_t N, std::int32_t IOUT2, std::int32_t IDISC, float STRTUP
   // Flows that change sign print the heading, also when no step is needed
   // or none is taken.
   if (IOUT2 <= 1 || r.NCHANGE == 0) return;
-  const int p = ctl.IPRNT;
-  units.put(p,
-            "('0',/,/,2X,'DCFROR ITERATION',/,2X,16('-'),/,6X,'   ',5X,' OLD',5X,'DCFAT',6X,' NEW',/,6X,'ITR',5X,"
-            "'RATE',5X,' $MM ',6X,'RATE',6X,'DCFATP',/,6X,'---',5X,'----',5X,'-----',6X,'----',6X,'------')");
+  report.put(
+      "('0',/,/,2X,'DCFROR ITERATION',/,2X,16('-'),/,6X,'   ',5X,' OLD',5X,'DCFAT',6X,' NEW',/,6X,'ITR',5X,"
+      "'RATE',5X,' $MM ',6X,'RATE',6X,'DCFATP',/,6X,'---',5X,'----',5X,'-----',6X,'----',6X,'------')");
   for (std::int32_t k = 1; k <= r.NROWS; ++k) {
     const econlib::DcfrorRow& row = r.ROWS(k);
-    units.put(p, "(3X,I5,F10.4,F10.2,F10.4,2X,F10.3)", row.ITR, row.OLD, row.DCFAT, row.NEW, row.DCFATP);
+    report.put("(3X,I5,F10.4,F10.2,F10.4,2X,F10.3)", row.ITR, row.OLD, row.DCFAT, row.NEW, row.DCFATP);
   }
 }
 

@@ -9,9 +9,8 @@
 
 #include <cstdint>  // std::int32_t
 
-#include "insitu/casctl.h"
 #include "insitu/econ/blocks.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace insitu {
 
@@ -23,11 +22,11 @@ namespace insitu {
 // 0. Flows that change sign are iterated, and -1 stands for a rate that
 // the iteration does not find (no root at a factor of at least 1, or no
 // convergence in 20 steps); with IOUT2 above 1 they print the table
-// heading and a row per step that did not converge on IPRNT. DCATC,
+// heading and a row per step that did not converge on the report. DCATC,
 // PVTAN, DEPTIM, FIT, DCFMN, CUMATC and its value at the life ATLIFE are
 // not read. ATCF is not changed.
-void DCFROR(std::int32_t N, std::int32_t IOUT2, std::int32_t IDISC, float STRTUP, const Years& DCATC,
-            const Years& ATCF, float PVTAN, float DEPTIM, float FIT, float INFL, float DISC, float& EFF, float DCFMN,
-            float ATLIFE, const Years& CUMATC, float& ROR, rt::Units& units, const CASCTL& ctl, const MEANYR& mean);
+void DCFROR(std::int32_t N, std::int32_t IOUT2, std::int32_t IDISC, float STRTUP, const Years& DCATC, const Years& ATCF,
+            float PVTAN, float DEPTIM, float FIT, float INFL, float DISC, float& EFF, float DCFMN, float ATLIFE,
+            const Years& CUMATC, float& ROR, const MEANYR& mean, rt::Report& report);
 
 }  // namespace insitu

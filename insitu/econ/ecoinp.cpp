@@ -29,36 +29,35 @@ namespace insitu {
 namespace {
 
 // Card E2 and, with a loan, E3.
-void read_controls(ECOPAR& e, EcoinpValues& own, const CASCTL& ctl, rt::Units& units) {
-  rt::CardSource& cards = units.cards(ctl.ICARD);
+void read_controls(ECOPAR& e, EcoinpValues& own, const CASCTL& ctl, rt::Report& report) {
+  rt::CardSource& cards = report.units().cards(ctl.ICARD);
   rt::read_items(cards, e.NYRS, e.ISTATE, e.IDIST, e.IOUT2, e.IFIT, own.KPRICE, own.NTANG, own.NINTG, e.IDISC,
                  e.ISO, e.LOAN);
   if (e.NYRS > NYRMAX) {
-    units.put(ctl.IPRNT,
-              "('0',5X,'***** NUMBER OF PROJECT YEARS ',A,' IS ABOVE 50: ONLY THE FIRST 50 YEARS ARE EVALUATED')",
-              std::to_string(e.NYRS));
+    report.put("('0',5X,'***** NUMBER OF PROJECT YEARS ',A,' IS ABOVE 50: ONLY THE FIRST 50 YEARS ARE EVALUATED')",
+               std::to_string(e.NYRS));
   }
   if (e.ISTATE < 1 || e.ISTATE > econlib::NSTATE) {
-    units.put(ctl.IPRNT,
-              "('0',5X,'***** STATE NUMBER ',A,' IS NOT 1 TO 53: NO STATE CODE, ',"
-              "'THE GENERAL OIL PRICE TABLE IS USED')",
-              std::to_string(e.ISTATE));
+    report.put(
+        "('0',5X,'***** STATE NUMBER ',A,' IS NOT 1 TO 53: NO STATE CODE, ',"
+        "'THE GENERAL OIL PRICE TABLE IS USED')",
+        std::to_string(e.ISTATE));
   }
   if (e.LOAN != 0) rt::read_items(cards, e.PCTBOR, e.DEBTIR, e.IREP1, e.IREP2);
 }
 
 // The cards of one capital schedule (E15).
 void read_capital(const char* what, std::int32_t count, Years& low, Years& most, Years& high, const CASCTL& ctl,
-                  rt::Units& units) {
-  econlib::read_amount_cards(units.cards(ctl.ICARD), count, low, most, high, [&](std::int32_t YEAR) {
-    units.put(ctl.IPRNT, "('0',5X,'***** ',A,' CAPITAL CARD OF YEAR ',A,' IS NOT FOR YEAR 1 TO 50 AND IS LEFT OUT')",
-              what, std::to_string(YEAR));
+                  rt::Report& report) {
+  econlib::read_amount_cards(report.units().cards(ctl.ICARD), count, low, most, high, [&](std::int32_t YEAR) {
+    report.put("('0',5X,'***** ',A,' CAPITAL CARD OF YEAR ',A,' IS NOT FOR YEAR 1 TO 50 AND IS LEFT OUT')", what,
+               std::to_string(YEAR));
   });
 }
 
 // Cards E4 to E15.
-void read_data_cards(ECOPAR& e, EcoinpValues& own, const CASCTL& ctl, rt::Units& units) {
-  rt::CardSource& cards = units.cards(ctl.ICARD);
+void read_data_cards(ECOPAR& e, EcoinpValues& own, const CASCTL& ctl, rt::Report& report) {
+  rt::CardSource& cards = report.units().cards(ctl.ICARD);
   rt::read_items(cards, e.UCOMP, e.UWGAS, e.UWTRT, e.USURF, e.UWELL, e.UPLANT);
   rt::read_items(cards, e.WOCST, e.PWTRT, e.PWDSP, e.CMAINT, e.TECHC);
   e.STRTUP = own.STRTUP;
@@ -83,8 +82,8 @@ void read_data_cards(ECOPAR& e, EcoinpValues& own, const CASCTL& ctl, rt::Units&
     rt::read_items(cards, e.VAROPL(1), e.VAROPM(1), e.VAROPH(1));
     rt::read_items(cards, e.DRVL(1), e.DRVM(1), e.DRVH(1));
   }
-  read_capital("TANGIBLE", own.NTANG, e.PTANL, e.PTANM, e.PTANH, ctl, units);
-  read_capital("INTANGIBLE", own.NINTG, e.PINTL, e.PINTM, e.PINTH, ctl, units);
+  read_capital("TANGIBLE", own.NTANG, e.PTANL, e.PTANM, e.PTANH, ctl, report);
+  read_capital("INTANGIBLE", own.NINTG, e.PINTL, e.PINTM, e.PINTH, ctl, report);
 }
 
 // What ECOINP builds anew for every case.
@@ -106,14 +105,14 @@ void clear_case_arrays(ECOPAR& e, MEANYR& mean, ANNCSH& csh) {
 
 }  // namespace
 
-void ECOINP(std::int32_t NT, float& OILP0, float& F1, float& F2, float& F3, float& F4, float& R1,
-            rt::Units& units, const CASCTL& ctl, const RESPAT& res, const OILPRP& oil, const PERFTB& tab,
-            ECOPAR& eco, MEANYR& mean, ANNCSH& csh, ECOTOT& tot, EcoinpValues& own) {
+void ECOINP(std::int32_t NT, float& OILP0, float& F1, float& F2, float& F3, float& F4, float& R1, const RESPAT& res,
+            const OILPRP& oil, const PERFTB& tab, ECOPAR& eco, MEANYR& mean, ANNCSH& csh, ECOTOT& tot,
+            EcoinpValues& own, const CASCTL& ctl, rt::Report& report) {
   // A clean start, the title under the banner, the cards.
   clear_case_arrays(eco, mean, csh);
-  BANNER(units, ctl, eco.TITLE);
-  read_controls(eco, own, ctl, units);
-  read_data_cards(eco, own, ctl, units);
+  BANNER(eco.TITLE, report);
+  read_controls(eco, own, ctl, report);
+  read_data_cards(eco, own, ctl, report);
 
   // The yearly volumes of one pattern and burn zone.
   fill_pattern_volumes(NT, res.HP, tab, eco);
@@ -129,13 +128,13 @@ void ECOINP(std::int32_t NT, float& OILP0, float& F1, float& F2, float& F3, floa
   // the table has no code (its message came with card E2).
   rt::Text<4> CODE;  // the state code as the echo prints it
   if (eco.ISTATE >= 1 && eco.ISTATE <= econlib::NSTATE) STCODE(CODE, eco.ISTATE);
-  print_economic_data(res.DEPTH, CODE, eco, units, ctl.IPRNT);
-  print_taxes_and_escalation(eco, units, ctl.IPRNT);
-  print_prices_and_costs(F3, eco, units, ctl.IPRNT);
+  print_economic_data(res.DEPTH, CODE, eco, report);
+  print_taxes_and_escalation(eco, report);
+  print_prices_and_costs(F3, eco, report);
 
   // The overhead base, then the echo of the capital schedules.
   add_overhead_base(F1, eco, csh);
-  print_capital_schedules(own.NTANG, own.NINTG, eco, units, ctl.IPRNT);
+  print_capital_schedules(own.NTANG, own.NINTG, eco, report);
 
   // Pattern life, project schedule of all zones, facilities and
   // compressors, related oil, the reports and the escalation.
@@ -152,8 +151,8 @@ void ECOINP(std::int32_t NT, float& OILP0, float& F1, float& F2, float& F3, floa
   add_compressors(eco, csh);
   econlib::fill_related_oil(eco.SECBAS, eco.STDATE, eco.NLIFE, eco.SECOIL, eco.JOIL, eco.SECRAT, eco.RELOIL);
   if (eco.IOUT2 > 0) {
-    print_volume_reports(res.OOIP, ctl.NBZ, eco, w, units, ctl.IPRNT);
-    print_capital_reports(eco, csh, tot, w, units, ctl.IPRNT);
+    print_volume_reports(res.OOIP, ctl.NBZ, eco, w, report);
+    print_capital_reports(eco, csh, tot, w, report);
   }
   escalate_schedules(eco, csh);
 }

@@ -12,8 +12,8 @@
 
 #include "insitu/econ/blocks.h"
 #include "insitu/perftb.h"
+#include "runtime/report.h"
 #include "runtime/text.h"
-#include "runtime/units.h"
 
 namespace insitu {
 
@@ -41,18 +41,17 @@ void fill_pattern_volumes(std::int32_t NT, float HP, const PERFTB& tab, ECOPAR& 
 // The echo of the economic data: the controls, state code CODE, depth (feet),
 // wells per pattern (when any), unit capital costs, working capital, startup
 // costs, oil rate uncertainty and the loan.
-void print_economic_data(float DEPTH, const rt::Text<4>& CODE, const ECOPAR& eco, rt::Units& units, int IPRNT);
+void print_economic_data(float DEPTH, const rt::Text<4>& CODE, const ECOPAR& eco, rt::Report& report);
 // The echo of the taxes and escalation rates: discount, tax and windfall data,
 // escalation rates and the depreciation.
-void print_taxes_and_escalation(const ECOPAR& eco, rt::Units& units, int IPRNT);
+void print_taxes_and_escalation(const ECOPAR& eco, rt::Report& report);
 // The PRICES AND COSTS page of the echo: the year-1 prices and costs,
 // every cost times F3.
-void print_prices_and_costs(float F3, const ECOPAR& eco, rt::Units& units, int IPRNT);
+void print_prices_and_costs(float F3, const ECOPAR& eco, rt::Report& report);
 // The echo of the capital schedules: rows 1..NTANG of the tangible and 1..NINTG
 // of the intangible capital per pattern (at most 50 rows each); a schedule
 // whose count is 0 is left out, a negative count prints the heading alone.
-void print_capital_schedules(std::int32_t NTANG, std::int32_t NINTG, const ECOPAR& eco, rt::Units& units,
-                             int IPRNT);
+void print_capital_schedules(std::int32_t NTANG, std::int32_t NINTG, const ECOPAR& eco, rt::Report& report);
 
 // The overhead base of the patterns initiated, PATINI x F1 x CAPCHG
 // (MM$), added to OVHD of years 1..NLIFE.
@@ -96,12 +95,11 @@ Years count_active_patterns(const ECOPAR& eco, std::int32_t PLIFE);
 // and schedule and the project production and injection rates with the
 // recovery of the oil in place OOIP, MM STB per zone, of NBZ zones (0 when
 // OOIP is 0).
-void print_volume_reports(float OOIP, std::int32_t NBZ, const ECOPAR& eco, const EcoinpWork& w,
-                          rt::Units& units, int IPRNT);
+void print_volume_reports(float OOIP, std::int32_t NBZ, const ECOPAR& eco, const EcoinpWork& w, rt::Report& report);
 // The capital reports: the major capital items (on a new page, only when the
 // wells per pattern do not sum to 0) and the project capital schedule.
 void print_capital_reports(const ECOPAR& eco, const ANNCSH& csh, const ECOTOT& tot, const EcoinpWork& w,
-                           rt::Units& units, int IPRNT);
+                           rt::Report& report);
 
 // The escalation: project volumes to barrels and MCF, prices and unit costs
 // escalated from year 1, capital (with the compressor capital, 3/4 tangible

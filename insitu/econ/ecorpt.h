@@ -8,17 +8,16 @@
 // results and the project profitability.
 #pragma once
 
-#include "insitu/casctl.h"
 #include "insitu/econ/blocks.h"
-#include "runtime/units.h"
+#include "runtime/report.h"
 
 namespace insitu {
 
-// Prints the report on IPRNT from what CASHFL and DCFROR left. With IOUT2
-// above 0 it first turns, for years 1..cap_years(NYRS), XPRICE and XGASP
-// of mean back to $ per unit and XOIL, XGAS, XWAT, XAIR of mean and JGAS
-// of eco into thousands (MBBL, MMSCF). A ratio whose divisor is not above
-// 0 prints 0.
-void ECORPT(rt::Units& units, const CASCTL& ctl, ECOPAR& eco, MEANYR& mean, const ANNCSH& csh, const ECOTOT& tot);
+// Prints the economic report of the case on the report from what CASHFL
+// and DCFROR left. With IOUT2 above 0 it first turns, for years
+// 1..cap_years(NYRS), XPRICE and XGASP of mean back to $ per unit and XOIL,
+// XGAS, XWAT, XAIR of mean and JGAS of eco into thousands (MBBL, MMSCF). A
+// ratio whose divisor is not above 0 prints 0.
+void ECORPT(ECOPAR& eco, MEANYR& mean, const ANNCSH& csh, const ECOTOT& tot, rt::Report& report);
 
 }  // namespace insitu

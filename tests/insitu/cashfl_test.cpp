@@ -24,7 +24,6 @@ using insitu::Years;
 // MM$ of tangible and 1 MM$ of intangible capital in year 1, 100, 200 and
 // 150 thousand barrels at 20 $/bbl, no loan and no windfall tax.
 struct Project {
-  insitu::CASCTL ctl;
   ECOPAR e;
   MEANYR m;
   insitu::ANNCSH c;
@@ -60,12 +59,9 @@ struct Project {
     e.JTANL(1) = 1.6e6f, e.JTANM(1) = 2e6f, e.JTANH(1) = 2.4e6f;
     e.JINTL(1) = 0.8e6f, e.JINTM(1) = 1e6f, e.JINTH(1) = 1.2e6f;
   }
-  insitu_test::ReportUnit report;  // IPRNT
+  insitu_test::ReportUnit report;  // the report the cash flow prints on
   float API = 30;                  // deg API
-  void run() {
-    ctl.IPRNT = report.IPRNT;
-    insitu::CASHFL(API, 1, 1.1f, 1.05f, 1.02f, report.units, ctl, e, m, c, t);
-  }
+  void run() { insitu::CASHFL(API, 1, 1.1f, 1.05f, 1.02f, e, m, c, t, report); }
 };
 
 TEST(CashFlow, AThreeYearProjectWorkedOutIndependently) {

@@ -31,16 +31,13 @@ struct Result {
 
 Result run(const Flows& f) {
   insitu_test::ReportUnit report;
-  insitu::CASCTL ctl;
-  ctl.IPRNT = report.IPRNT;
   insitu::MEANYR mean;
   mean.XTANG(1) = f.XTANG1;
   Years ATCF{"ATCF"}, unread{"unread"};
   const auto N = static_cast<std::int32_t>(f.ATCF.size());
   for (std::int32_t k = 1; k <= N; ++k) ATCF(k) = f.ATCF[k - 1];
   Result r;
-  insitu::DCFROR(N, f.IOUT2, 0, 0, unread, ATCF, 0, 5, 0.34f, f.INFL, 0.1f, r.EFF, 0, 0, unread, r.ROR,
-                 report.units, ctl, mean);
+  insitu::DCFROR(N, f.IOUT2, 0, 0, unread, ATCF, 0, 5, 0.34f, f.INFL, 0.1f, r.EFF, 0, 0, unread, r.ROR, mean, report);
   r.lines = report.lines();
   // The flows are left as they were.
   for (std::int32_t k = 1; k <= N; ++k) EXPECT_EQ(ATCF(k), f.ATCF[k - 1]) << k;

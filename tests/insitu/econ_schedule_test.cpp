@@ -437,7 +437,7 @@ TEST(VolumeReports, RecoveryOfTheOilInPlaceOfAllBurnZones) {
     e.JOIL(1) = 100;
     e.JOIL(2) = 300;
     insitu_test::ReportUnit report;
-    insitu::print_volume_reports(c.OOIP, c.NBZ, e, EcoinpWork(), report.units, report.IPRNT);
+    insitu::print_volume_reports(c.OOIP, c.NBZ, e, EcoinpWork(), report);
     const auto rows = lines_after(report.lines(), "       -----  -------", 2);
     ASSERT_EQ(rows.size(), 2u) << c.NBZ;
     for (int I = 0; I < 2; ++I) {
@@ -461,7 +461,7 @@ TEST(CapitalReports, EachWellCostShowsOnlyWithItsWells) {
     float* wells[4] = {&e.WPP1, &e.WPP2, &e.WPP3, &e.WPP4};
     *wells[k] = 2;
     insitu_test::ReportUnit report;
-    insitu::print_capital_reports(e, insitu::ANNCSH(), tot, EcoinpWork(), report.units, report.IPRNT);
+    insitu::print_capital_reports(e, insitu::ANNCSH(), tot, EcoinpWork(), report);
     const std::vector<std::string> lines = report.lines();
     ASSERT_GE(lines.size(), 8u);
     EXPECT_EQ(lines[0], "1");
@@ -485,7 +485,7 @@ TEST(CapitalReports, ScheduleCountsThePatternsOfEveryZone) {
   insitu::ANNCSH csh;
   csh.QAIRD(1) = 150;
   insitu_test::ReportUnit report;
-  insitu::print_capital_reports(e, csh, insitu::ECOTOT(), EcoinpWork(), report.units, report.IPRNT);
+  insitu::print_capital_reports(e, csh, insitu::ECOTOT(), EcoinpWork(), report);
   const std::vector<std::string> lines = report.lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "    1      1000.      500.       5.0     150.0        0.        0.       20.        0.");
