@@ -2,6 +2,7 @@
 // difference, looked up with the same clamped interpolation as the paths.
 #include "co2flood/cross.h"
 
+#include "co2flood/blocks.h"  // PATHS::NMAX, the most points of a path
 #include "co2flood/tabint.h"
 
 namespace co2flood {

@@ -7,7 +7,6 @@
 
 #include <cstdint>  // std::int32_t
 
-#include "co2flood/blocks.h"  // CNTRL
 #include "runtime/array.h"
 #include "runtime/report.h"
 

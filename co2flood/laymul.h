@@ -4,7 +4,6 @@
 
 #include <cstdint>  // std::int32_t
 
-#include "co2flood/blocks.h"
 #include "runtime/array.h"
 #include "runtime/report.h"
 

@@ -10,8 +10,8 @@
 
 #include "insitu/casctl.h"
 #include "insitu/respat.h"
-#include "runtime/text.h"
 #include "runtime/report.h"
+#include "runtime/text.h"
 
 namespace insitu {
 

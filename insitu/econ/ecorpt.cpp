@@ -6,8 +6,8 @@
 #include <string_view>       // std::string_view
 #include <vector>            // std::vector
 
-#include "econlib/year_blocks.h"
 #include "econlib/money.h"
+#include "econlib/year_blocks.h"
 #include "insitu/banner.h"
 
 namespace insitu {

@@ -1,11 +1,11 @@
 // The project schedule of ECOINP: the overhead base, the pattern life and
 // the build-up of the project over all patterns and burn zones.
+#include "insitu/econ/ecoinp_steps.h"
+
 #include <algorithm>  // std::max, std::min
 
 #include "econlib/cohorts.h"
 #include "econlib/money.h"
-
-#include "insitu/econ/ecoinp_steps.h"
 
 namespace insitu {
 

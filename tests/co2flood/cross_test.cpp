@@ -11,7 +11,6 @@
 
 namespace {
 
-using co2flood::CNTRL;
 using co2flood::CROSS;
 
 struct Curve {

@@ -9,7 +9,6 @@
 
 namespace {
 
-using co2flood::CNTRL;
 using co2flood::FLASH;
 using co2flood::PHASE;
 
