@@ -51,7 +51,9 @@ struct SpreadSums {
 };
 
 // The standard deviation of the mean discounted cash flow, with the
-// tangible capital's spread reduced by its depreciation shield.
+// tangible capital's spread reduced by its depreciation shield. The in-situ
+// model's spread_of_mean is the same rule in another order of operations,
+// which raises RNOM itself.
 float spread_of_mean(const ECODAT& e, const ECOSUM& s, const SpreadSums& q) {
   float XSHLD = 0;  // share of the tangible capital not shielded by depreciation
   if (s.PVTAN > 0) {

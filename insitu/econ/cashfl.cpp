@@ -246,10 +246,11 @@ void clear_totals(ECOTOT& t) {
     *x = 0.0f;
 }
 
-// The standard deviation of the mean DCF, with the share of
-// the tangible capital's PV left after the tax shield of its straight-line
-// depreciation (RNOM raised to 1E-6 when below it).
-float find_spread(const SpreadSums& s, const ECOPAR& e, ECOTOT& t) {
+// The standard deviation of the mean DCF, with the share of the tangible
+// capital's PV left after the tax shield of its straight-line depreciation
+// (RNOM raised to 1E-6 when below it). co2flood's spread_of_mean is the
+// same rule in another order of operations, which leaves RNOM as it is.
+float spread_of_mean(const SpreadSums& s, const ECOPAR& e, ECOTOT& t) {
   float XSHLD = 0;  // the weight of the tangible capital's spread
   if (t.PVTAN > 0) {
     if (t.RNOM < 1.0E-6f) t.RNOM = 1.0E-6f;
@@ -302,7 +303,7 @@ void CASHFL(float API, float PMULT, float F1, float F2, float F3, ECOPAR& e, MEA
     if (add_present_values(I, e, m, c, t, spread, air)) P = I;
 
   // The spread, the results at the life and the payout.
-  t.SDDCF = find_spread(spread, e, t);
+  t.SDDCF = spread_of_mean(spread, e, t);
   t.PVBTC = c.DCBTC(LIFE);
   t.DCFMN = c.DCATC(LIFE);
   t.AORAT = t.CUMOPR != 0 ? air / t.CUMOPR : 0.0f;
