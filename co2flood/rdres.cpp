@@ -16,7 +16,7 @@ namespace co2flood {
 namespace {
 
 // Sets ICHK to code and prints its check line.
-void fail_check(std::int32_t code, CNTRL& cntrl, rt::Report& report) {
+void fail_input_check(std::int32_t code, CNTRL& cntrl, rt::Report& report) {
   cntrl.ICHK = code;
   report.put("('0',5X,'***** REQUIRED RESERVOIR DATA IS MISSING ','OR IN ERROR - ICHK =',I5)", code);
 }
@@ -52,20 +52,20 @@ void read_cards(RESDAT& r, CNTRL& cntrl, RESCON& c, RdresValues& own, rt::Units&
 }
 
 void check_required(const RESDAT& r, CNTRL& cntrl, rt::Report& report) {
-  if (r.PHI <= 0) fail_check(2, cntrl, report);
-  if (r.PERM <= 0) fail_check(3, cntrl, report);
-  if (r.H <= 0) fail_check(4, cntrl, report);
-  if (r.DEPTH <= 0) fail_check(5, cntrl, report);
-  if (r.AREA <= 0) fail_check(6, cntrl, report);
+  if (r.PHI <= 0) fail_input_check(2, cntrl, report);
+  if (r.PERM <= 0) fail_input_check(3, cntrl, report);
+  if (r.H <= 0) fail_input_check(4, cntrl, report);
+  if (r.DEPTH <= 0) fail_input_check(5, cntrl, report);
+  if (r.AREA <= 0) fail_input_check(6, cntrl, report);
 }
 
 // Values that pass the required checks but would divide by zero or take the
 // logarithm of a value not above zero further on.
 void check_consistency(const RESDAT& r, const RESCON& c, CNTRL& cntrl, rt::Report& report) {
-  if (r.SWC + r.SORW >= 1) fail_check(7, cntrl, report);
-  if (r.VDP >= 1) fail_check(8, cntrl, report);
-  if (r.VDPL >= 1 && r.LAYERS >= 2) fail_check(9, cntrl, report);
-  if (c.FOINIT > 1) fail_check(10, cntrl, report);
+  if (r.SWC + r.SORW >= 1) fail_input_check(7, cntrl, report);
+  if (r.VDP >= 1) fail_input_check(8, cntrl, report);
+  if (r.VDPL >= 1 && r.LAYERS >= 2) fail_input_check(9, cntrl, report);
+  if (c.FOINIT > 1) fail_input_check(10, cntrl, report);
 }
 
 void fill_defaults(RESDAT& r, RESCON& c, const RdresValues& own) {
@@ -113,7 +113,7 @@ void RDRES(RESDAT& r, RESCON& c, PHASE& phase, RdresValues& own, const PVTTAB& p
     fill_fluid_properties(r, c, phase, own, pvttab, cntrl, report);
     fill_defaults(r, c, own);
   }
-  if (r.API <= 0) fail_check(1, cntrl, report);
+  if (r.API <= 0) fail_input_check(1, cntrl, report);
   if (r.API > 0) check_consistency(r, c, cntrl, report);
   if (cntrl.ICHK != 0) return;
 

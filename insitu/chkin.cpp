@@ -12,7 +12,7 @@ namespace insitu {
 namespace {
 
 // Writes a check's message line and leaves its code.
-void fail_check(std::string_view text, int code, CASCTL& ctl, rt::Report& report) {
+void fail_input_check(std::string_view text, int code, CASCTL& ctl, rt::Report& report) {
   report.put("(5X,A)", text);
   ctl.IERR = code;
 }
@@ -36,18 +36,18 @@ void CHKIN(RESPAT& res, OILPRP& oil, NETPAY& pay, CASCTL& ctl, rt::Report& repor
   // A negative gravity passes.
   if (oil.API == 0.0f) {
     oil.API = BIG;
-    fail_check("***** REQUIRED OIL GRAVITY NOT INPUT *****", 3, ctl, report);
+    fail_input_check("***** REQUIRED OIL GRAVITY NOT INPUT *****", 3, ctl, report);
   }
   oil.GASGRV = 0.8f;
   if (res.DEPTH <= 0.0f) {
     res.DEPTH = BIG;
-    fail_check("***** REQUIRED FORMATION DEPTH NOT INPUT *****", 4, ctl, report);
+    fail_input_check("***** REQUIRED FORMATION DEPTH NOT INPUT *****", 4, ctl, report);
   }
   if (res.TI <= 0.0f) res.TI = 0.011f * res.DEPTH + 70.0f;
   if (res.PI <= 0.0f) res.PI = 0.2165f * res.DEPTH + 14.7f;
   if (res.H <= 0.0f) {
     res.H = BIG;
-    fail_check("***** REQUIRED NET THICKNESS NOT INPUT *****", 5, ctl, report);
+    fail_input_check("***** REQUIRED NET THICKNESS NOT INPUT *****", 5, ctl, report);
   }
 
   // Burn zones: the net pay is split into the fewest zones no thicker than
@@ -57,7 +57,7 @@ void CHKIN(RESPAT& res, OILPRP& oil, NETPAY& pay, CASCTL& ctl, rt::Report& repor
     if (res.HBZMAX <= 1.0f) res.HBZMAX = 150.0f;
     float X = res.H / res.HBZMAX;  // net pay in maximum zone thicknesses
     if (X >= 2147483647.0f) {
-      fail_check("***** NUMBER OF BURN ZONES TOO LARGE *****", UNDEFINED, ctl, report);
+      fail_input_check("***** NUMBER OF BURN ZONES TOO LARGE *****", UNDEFINED, ctl, report);
     } else {
       ctl.NBZ = rt::INT(X);
       if (static_cast<float>(ctl.NBZ) < X) ctl.NBZ = ctl.NBZ + 1;
@@ -70,19 +70,19 @@ void CHKIN(RESPAT& res, OILPRP& oil, NETPAY& pay, CASCTL& ctl, rt::Report& repor
   // A negative permeability passes.
   if (res.PERM == 0.0f) {
     res.PERM = BIG;
-    fail_check("***** REQUIRED PERMEABILITY NOT INPUT *****", 6, ctl, report);
+    fail_input_check("***** REQUIRED PERMEABILITY NOT INPUT *****", 6, ctl, report);
   }
   if (res.PHI <= 0.0f) {
     res.PHI = BIG;
-    fail_check("***** REQUIRED POROSITY NOT INPUT *****", 7, ctl, report);
+    fail_input_check("***** REQUIRED POROSITY NOT INPUT *****", 7, ctl, report);
   }
   if (res.AREA <= 0.0f) {
     res.AREA = BIG;
-    fail_check("***** REQUIRED DEVELOPED AREA NOT INPUT *****", 8, ctl, report);
+    fail_input_check("***** REQUIRED DEVELOPED AREA NOT INPUT *****", 8, ctl, report);
   }
   if (res.WELLS <= 0.0f) {
     res.WELLS = 1.0f;
-    fail_check("***** REQUIRED NO. OF WELLS NOT INPUT *****", 9, ctl, report);
+    fail_input_check("***** REQUIRED NO. OF WELLS NOT INPUT *****", 9, ctl, report);
   }
   oil.RS = 100.0f;
 
@@ -93,7 +93,7 @@ void CHKIN(RESPAT& res, OILPRP& oil, NETPAY& pay, CASCTL& ctl, rt::Report& repor
     VISCOR(oil, res.TI, res.VISO);
     if (!std::isfinite(res.VISO)) {
       res.VISO = 0.0f;
-      fail_check("***** OIL VISCOSITY FROM CORRELATION NOT FINITE *****", UNDEFINED, ctl, report);
+      fail_input_check("***** OIL VISCOSITY FROM CORRELATION NOT FINITE *****", UNDEFINED, ctl, report);
     }
   }
   float Bo, Bw;  // correlation values, RB/STB
@@ -102,18 +102,21 @@ void CHKIN(RESPAT& res, OILPRP& oil, NETPAY& pay, CASCTL& ctl, rt::Report& repor
     res.BO = Bo;
     if (!std::isfinite(res.BO)) {
       res.BO = 0.0f;
-      fail_check("***** OIL FORMATION VOLUME FACTOR FROM CORRELATION NOT FINITE *****", UNDEFINED, ctl, report);
+      fail_input_check("***** OIL FORMATION VOLUME FACTOR FROM CORRELATION NOT FINITE *****", UNDEFINED, ctl, report);
     }
   }
   if (res.BW <= 0.0f) {
     res.BW = Bw;
     if (!std::isfinite(res.BW)) {
       res.BW = 0.0f;
-      fail_check("***** WATER FORMATION VOLUME FACTOR FROM CORRELATION NOT FINITE *****", UNDEFINED, ctl, report);
+      fail_input_check("***** WATER FORMATION VOLUME FACTOR FROM CORRELATION NOT FINITE *****", UNDEFINED, ctl,
+                       report);
     }
   }
-  if (res.BO <= 0.0f) fail_check("***** OIL FORMATION VOLUME FACTOR NOT POSITIVE *****", UNDEFINED, ctl, report);
-  if (res.BW <= 0.0f) fail_check("***** WATER FORMATION VOLUME FACTOR NOT POSITIVE *****", UNDEFINED, ctl, report);
+  if (res.BO <= 0.0f)
+    fail_input_check("***** OIL FORMATION VOLUME FACTOR NOT POSITIVE *****", UNDEFINED, ctl, report);
+  if (res.BW <= 0.0f)
+    fail_input_check("***** WATER FORMATION VOLUME FACTOR NOT POSITIVE *****", UNDEFINED, ctl, report);
 
   res.SGI = 0.0f;
   if (res.SWI <= 0.0f) res.SWI = 1.0f - res.SOI;
@@ -124,7 +127,7 @@ void CHKIN(RESPAT& res, OILPRP& oil, NETPAY& pay, CASCTL& ctl, rt::Report& repor
   if (!std::isfinite(res.PV)) {
     res.PV = 0.0f;
     res.OOIP = 0.0f;
-    fail_check("***** INITIAL PORE VOLUME NOT FINITE *****", UNDEFINED, ctl, report);
+    fail_input_check("***** INITIAL PORE VOLUME NOT FINITE *****", UNDEFINED, ctl, report);
     return;
   }
   if (res.BO == 0.0f) {
@@ -135,7 +138,7 @@ void CHKIN(RESPAT& res, OILPRP& oil, NETPAY& pay, CASCTL& ctl, rt::Report& repor
   if (!std::isfinite(res.OOIP)) {
     res.PV = 0.0f;
     res.OOIP = 0.0f;
-    fail_check("***** INITIAL OIL IN PLACE NOT FINITE *****", UNDEFINED, ctl, report);
+    fail_input_check("***** INITIAL OIL IN PLACE NOT FINITE *****", UNDEFINED, ctl, report);
   }
 }
 
