@@ -21,6 +21,16 @@ constexpr FiveYearRow FIVE_YEAR[] = {
     {1986, {0.20f, 0.32f, 0.24f, 0.16f, 0.08f}},  // 1986 and later
 };
 
+// The shares of the whole calendar year Y, or none (a null pointer) before
+// the table's first year.
+const float* find_five_year_shares(std::int32_t Y) {
+  const float* shares = nullptr;
+  for (const FiveYearRow& row : FIVE_YEAR) {
+    if (Y >= row.first_year) shares = row.share;
+  }
+  return shares;
+}
+
 }  // namespace
 
 void choose_depreciation(float& DEPTIM, std::int32_t& IACRS) {
@@ -30,14 +40,6 @@ void choose_depreciation(float& DEPTIM, std::int32_t& IACRS) {
     IACRS = 1;
     DEPTIM = 5.0f;
   }
-}
-
-const float* find_five_year_shares(std::int32_t Y) {
-  const float* shares = nullptr;
-  for (const FiveYearRow& row : FIVE_YEAR) {
-    if (Y >= row.first_year) shares = row.share;
-  }
-  return shares;
 }
 
 template <class Capital>

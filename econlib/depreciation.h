@@ -23,18 +23,14 @@ enum class CapitalYear {
 // five-year table (IACRS 1), DEPTIM becoming 5.
 void choose_depreciation(float& DEPTIM, std::int32_t& IACRS);
 
-// The five-year table's shares of a year's tangible capital in its first to
-// fifth year, for the whole calendar year Y: 0.15, 0.22, 0.21, 0.21, 0.21
-// for 1981 to 1984; 0.18, 0.33, 0.25, 0.16, 0.08 for 1985; 0.20, 0.32,
-// 0.24, 0.16, 0.08 from 1986 on; none (a null pointer) before 1981.
-const float* find_five_year_shares(std::int32_t Y);
-
 // Depreciates B (MM$), the tangible capital of project year I whose year
 // ends YEAR, into DEPREC of years I..NYEARS; nothing when B is not above 0.
 // When IACRS is 0, or YEAR is 1980 or before, straight line: B / DEPTIM in
 // years I..INT(DEPTIM + I - 1), so a part year at the end is never
 // deducted. Otherwise the five-year table of the calendar year that rule
-// takes from YEAR, in years I..I + 4, and nothing when that year has none.
+// takes from YEAR, in years I..I + 4: shares 0.15, 0.22, 0.21, 0.21, 0.21
+// for 1981 to 1984; 0.18, 0.33, 0.25, 0.16, 0.08 for 1985; 0.20, 0.32,
+// 0.24, 0.16, 0.08 from 1986 on; and nothing for a year before 1981.
 // Shares of years past NYEARS are lost. Each deduction is added in the
 // precision of B (double in co2flood, single in the in-situ model) and
 // stored in single precision. IACRS 1 comes with DEPTIM 5
