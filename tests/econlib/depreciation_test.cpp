@@ -124,14 +124,25 @@ TEST(Depreciation, NothingWithoutCapital) {
 TEST(Depreciation, TheDeductionIsAddedInThePrecisionOfTheCapital) {
   // A year's depreciation adds to what earlier years' capital left: in
   // double for co2flood's capital, then stored as a float.
-  Years wide{"DEPREC"}, narrow{"DEPREC"};
-  wide(1) = narrow(1) = 0.1f;
-  const double B = 1.0 / 3;
-  econlib::add_depreciation<double>(B, 1, 1985, 0, 3, 10, CapitalYear::nearest, wide);
-  econlib::add_depreciation<float>(static_cast<float>(B), 1, 1985, 0, 3, 10,
-                                   CapitalYear::whole_part, narrow);
-  EXPECT_EQ(wide(1), static_cast<float>(0.1f + B / 3.0f));
-  EXPECT_EQ(narrow(1), 0.1f + static_cast<float>(B) / 3.0f);
+  const struct {
+    double B;
+    float DEPTIM;
+    bool apart;  // the two precisions round to different floats
+    const char* note;
+  } cases[] = {
+      {1.0 / 3, 3, false, "1/3 MM$ over 3 years: both precisions give the same float"},
+      {2.0 / 3, 5, true, "2/3 MM$ over 5 years: a single-precision sum would show in co2flood"},
+  };
+  for (const auto& c : cases) {
+    Years wide{"DEPREC"}, narrow{"DEPREC"};
+    wide(1) = narrow(1) = 0.1f;
+    econlib::add_depreciation<double>(c.B, 1, 1985, 0, c.DEPTIM, 10, CapitalYear::nearest, wide);
+    econlib::add_depreciation<float>(static_cast<float>(c.B), 1, 1985, 0, c.DEPTIM, 10,
+                                     CapitalYear::whole_part, narrow);
+    EXPECT_EQ(wide(1), static_cast<float>(0.1f + c.B / c.DEPTIM)) << c.note;
+    EXPECT_EQ(narrow(1), 0.1f + static_cast<float>(c.B) / c.DEPTIM) << c.note;
+    EXPECT_EQ(wide(1) != narrow(1), c.apart) << c.note;
+  }
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST(GravityFactor, EachPrecisionReadsTheTableOfItsOwnLiterals) {
   const double wide = econlib::find_gravity_factor<double>(42, API);
   const float narrow = econlib::find_gravity_factor<float>(42, API);
   EXPECT_NEAR(wide, narrow, 1e-6);
+  EXPECT_NE(wide, static_cast<double>(narrow));
 }
 
 struct Prices {
