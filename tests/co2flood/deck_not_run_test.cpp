@@ -5,8 +5,6 @@
 // also named by the last line of its echo.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "runtime/deck_copy.h"
@@ -18,6 +16,7 @@ using co2test::count_starting;
 using co2test::deck_with;
 using co2test::run_deck;
 using eortest::read_deck;
+using eortest::read_sample_deck;
 
 const std::string PROMPTS =
     "PLEASE ENTER THE INPUT FILE NAME : \nPLEASE ENTER THE OUTPUT FILE NAME : \n";
@@ -26,13 +25,6 @@ const std::string PROMPTS =
 const std::string VALID_CASE =
     "A CASE THAT RUNS\n1 0 0 0\n0 0 .2 50 40 10 5000\n0 0 0 0 0 0 35 0\n.3 0 0 0 1 0 0\n"
     "0 0 0 0 0 0 0\n0 0 0 0 0 0\nEND\n";
-
-std::string sample_deck() {
-  std::ifstream f(std::string(EOR_SOURCE_DIR) + "/examples/co2flood.dat", std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 TEST(CasesNotRun, EachIsNamedOnStandardErrorWithItsReason) {
   const struct {
@@ -61,7 +53,7 @@ TEST(CasesNotRun, EachIsNamedOnStandardErrorWithItsReason) {
        "co2flood: case 3 not run: the deck ends before its END card\n"},
       {"a cut-off case of its title alone", VALID_CASE + "CUT OFF\n",
        "co2flood: case 2 not run: the deck ends before its END card\n"},
-      {"the sample deck runs every case", sample_deck(), ""},
+      {"the sample deck runs every case", read_sample_deck("co2flood.dat"), ""},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.note);

@@ -5,8 +5,6 @@
 // also named by the last line of its echo.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "runtime/deck_copy.h"
@@ -15,16 +13,10 @@
 namespace {
 
 using eortest::read_deck;
+using eortest::read_sample_deck;
 using insitu_test::count_of;
 using insitu_test::DeckRun;
 using insitu_test::edited_deck;
-
-std::string sample_deck() {
-  std::ifstream f(std::string(EOR_SOURCE_DIR) + "/examples/insitu.dat", std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 TEST(CasesNotRun, EachIsNamedOnStandardErrorWithItsReason) {
   const struct {
@@ -49,7 +41,7 @@ TEST(CasesNotRun, EachIsNamedOnStandardErrorWithItsReason) {
        "insitu: case 1 economics not run: no economic title card before its END card; the rest of the deck is "
        "not read\n"},
       {"a second END card runs the case again", read_deck("insitu/repeated_end.dat"), ""},
-      {"the sample deck runs every case", sample_deck(), ""},
+      {"the sample deck runs every case", read_sample_deck("insitu.dat"), ""},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.note);

@@ -164,12 +164,26 @@ std::vector<std::string> split_lines(const std::string& text) {
   return lines;
 }
 
-std::string read_deck(const std::string& name) {
-  std::ifstream f(std::string(EOR_DECK_DIR) + "/" + name, std::ios::binary);
-  if (!f) throw std::runtime_error("no deck " + name);
+namespace {
+
+// The text of a deck file; an exception when there is none, so that a test
+// never runs an empty deck in its place.
+std::string read_deck_file(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) throw std::runtime_error("no deck " + path);
   std::ostringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+}  // namespace
+
+std::string read_deck(const std::string& name) {
+  return read_deck_file(std::string(EOR_DECK_DIR) + "/" + name);
+}
+
+std::string read_sample_deck(const std::string& name) {
+  return read_deck_file(std::string(EOR_SOURCE_DIR) + "/examples/" + name);
 }
 
 }  // namespace eortest

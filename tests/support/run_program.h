@@ -69,4 +69,8 @@ std::vector<std::string> split_lines(const std::string& text);
 // The text of a file of the source tree's tests/decks folder.
 std::string read_deck(const std::string& name);
 
+// The text of a sample deck of the source tree's examples folder
+// ("co2flood.dat", "insitu.dat").
+std::string read_sample_deck(const std::string& name);
+
 }  // namespace eortest
