@@ -38,8 +38,8 @@ struct LayerDisplacement {
 // abandoned: a path that ends at its first point, paths that do not
 // intersect, a combined path that would pass 200 points, or a zero velocity
 // at the intersection. Otherwise fills the combined path of paths with
-// out.NPTS points and prints the tables that IOUT asks for. The paths take the flows kept of the paths
-// traced before (CPATH) and keep theirs.
+// out.NPTS points and prints the tables that IOUT asks for. The paths take
+// the flows kept of the paths traced before (CPATH) and keep theirs.
 void DISP1D(RESDAT& res, std::int32_t& IERR, LayerDisplacement& out, PATHS& paths,
             RATPRF& ratprf, PHASE& phase, PathFlows& kept, const CNTRL& cntrl, rt::Report& report);
 

@@ -84,7 +84,9 @@ void COMBST(Insitu& run) {
 
     const std::int32_t code =
         RDCASE(run.respat, run.oilprp, run.netpay, run.driver.FILNAM, run.driver.PLTASK, ctl, report);
-    if (code > 0) rt::note_case(units, ncase, "performance not run", "input checks failed (IERR = " + std::to_string(code) + ")");
+    if (code > 0) {
+      rt::note_case(units, ncase, "performance not run", "input checks failed (IERR = " + std::to_string(code) + ")");
+    }
     if (ctl.IERR <= 0) {
       const std::string rejected = PERFRM(run.respat, run.perftb, ctl, report);
       if (!rejected.empty()) rt::note_case(units, ncase, "performance abandoned", rejected);

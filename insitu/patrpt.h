@@ -10,8 +10,8 @@
 
 namespace insitu {
 
-// Writes the pattern report on a new page of the report. With NT = 0 the tables print
-// their headings without rows and the oil recovery shows 0.
+// Writes the pattern report on a new page of the report. With NT = 0 the
+// tables print their headings without rows and the oil recovery shows 0.
 void PATRPT(const RESPAT& res, const PERFTB& tab, const CASCTL& ctl, rt::Report& report);
 
 }  // namespace insitu

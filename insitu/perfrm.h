@@ -32,10 +32,10 @@ float find_air_requirement(float VISO, float WAR);
 // NT. A case whose recovery constants, oil in place or design values have
 // no finite or sensible value (E <= 0, AR <= 0, OIP = 0, PHI >= 1, or a
 // QAIR, PD, HP, G or OIP that is not finite), or whose time loop meets a
-// value that is not finite, is rejected: one "*****" line on the report, IERR =
-// 1, NT = 0, every table 0, and PD, HP and OIP 0. Returns the reason of a
-// rejection in a user's words ("the air requirement is not positive"), or
-// "" when the case goes on.
+// value that is not finite, is rejected: one "*****" line on the report,
+// IERR = 1, NT = 0, every table 0, and PD, HP and OIP 0. Returns the reason
+// of a rejection in a user's words ("the air requirement is not positive"),
+// or "" when the case goes on.
 std::string BURNPF(RESPAT& res, PERFTB& tab, CASCTL& ctl, rt::Report& report);
 
 // PATDES on the blocks, the input air rate when one is given (the injection

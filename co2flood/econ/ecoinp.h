@@ -42,11 +42,12 @@ struct EcoinpValues {
 
 // Reads and evaluates the economic cards of the case from unit ICARD of
 // cntrl and prints the economic pages on the report. NPROF is the number of
-// valid points of profil (below 1: no point, every yearly volume is 0), DEPTH the
-// formation depth in feet and API the oil gravity in degrees. Returns OILP0,
-// the most-likely year-1 oil price as read (30 when not above 0), and the
-// cost factors F1..F5 and R1 of that price. Stops the run with exit code 1
-// when the economic title card is missing or a card cannot be read.
+// valid points of profil (below 1: no point, every yearly volume is 0),
+// DEPTH the formation depth in feet and API the oil gravity in degrees.
+// Returns OILP0, the most-likely year-1 oil price as read (30 when not above
+// 0), and the cost factors F1..F5 and R1 of that price. Stops the run with
+// exit code 1 when the economic title card is missing or a card cannot be
+// read.
 void ECOINP(std::int32_t NPROF, float DEPTH, float API, float& OILP0, float& F1, float& F2,
             float& F3, float& F4, float& F5, float& R1, const PROFIL& profil, ECODAT& eco,
             ECOAUX& aux, ANNVOL& annvol, ANNCF& anncf, ECOSUM& ecosum, EcoinpValues& own,

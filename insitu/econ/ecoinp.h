@@ -42,12 +42,13 @@ struct EcoinpValues {
 // Reads and evaluates the economic cards E2 to E15 of the case from unit
 // ICARD of ctl and prints the economic echo and, with IOUT2 above 0, the
 // volume and capital reports on the report. NT is the number of rows of the
-// burn tables (0: none, every pattern volume is 0). Returns OILP0, the most-likely
-// year-1 oil price as read (30 when not above 0), the cost factors F1..F4
-// of that price and R1 = 1 + R (CSTFAC). Reads DEPTH, PATAREA, HP and OOIP
-// of res, API of oil and NBZ of ctl; writes eco, mean (cleared) and, of csh,
-// YEAR, OVHD, CAPCHG and QAIRD, and the well costs of tot. A card that
-// cannot be read, or the end of the file inside the cards, stops the run.
+// burn tables (0: none, every pattern volume is 0). Returns OILP0, the
+// most-likely year-1 oil price as read (30 when not above 0), the cost
+// factors F1..F4 of that price and R1 = 1 + R (CSTFAC). Reads DEPTH,
+// PATAREA, HP and OOIP of res, API of oil and NBZ of ctl; writes eco, mean
+// (cleared) and, of csh, YEAR, OVHD, CAPCHG and QAIRD, and the well costs of
+// tot. A card that cannot be read, or the end of the file inside the cards,
+// stops the run.
 void ECOINP(std::int32_t NT, float& OILP0, float& F1, float& F2, float& F3, float& F4, float& R1, const RESPAT& res,
             const OILPRP& oil, const PERFTB& tab, ECOPAR& eco, MEANYR& mean, ANNCSH& csh, ECOTOT& tot,
             EcoinpValues& own, const CASCTL& ctl, rt::Report& report);

@@ -10,8 +10,8 @@
 namespace insitu {
 
 void add_facilities(ECOPAR& e, EcoinpWork& w) {
-  // The peaks are yearly volumes in thousands: peak / DAYS_PER_YEAR is a daily rate
-  // in thousands, so the capital comes out in M$.
+  // The peaks are yearly volumes in thousands: a peak over the days of the
+  // year is a daily rate in thousands, so the capital comes out in M$.
   w.WTCAP = e.UWTRT * w.PKWINJ / DAYS_PER_YEAR;
   w.WGCAP = e.UWGAS * w.PKAIR / DAYS_PER_YEAR;
   w.CPCAP = e.UPLANT * w.PKOIL / DAYS_PER_YEAR;
