@@ -8,7 +8,6 @@
 #include "co2flood/pattern_report.h"
 
 #include <cmath>   // std::abs
-#include <string>  // std::string
 
 #include "co2flood/banner.h"
 #include "co2flood/ratio.h"

@@ -14,7 +14,6 @@ namespace {
 
 using co2test::count_starting;
 using co2test::DeckRun;
-using co2test::field;
 using co2test::find_starting;
 using co2test::run_deck;
 using co2test::volume_column;
